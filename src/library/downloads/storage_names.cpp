@@ -1,0 +1,50 @@
+#include "library/downloads/storage_names.h"
+
+#include "platform/application_storage.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QUrl>
+
+namespace a320 {
+namespace {
+
+/// File systems allow 255 bytes, and the main file needs room for its extension.
+constexpr qsizetype longestName = 250;
+constexpr QChar escapeMark = '%';
+
+bool isReserved(const QString& name) {
+    const QString database = databaseName;
+    // SQLite keeps files of its own beside the database.
+    const QStringList reserved{videoFolderName,       incomingFolderName, database,
+                               database + "-journal", database + "-wal",  database + "-shm"};
+    return reserved.contains(name, Qt::CaseInsensitive) || name.startsWith(escapeMark);
+}
+
+} // namespace
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\\') && !name.contains(QChar::Null) &&
+           name.toUtf8().size() <= longestName;
+}
+
+QString storedDrillName(const QString& drillName) {
+    if (isPlainName(drillName) && !isReserved(drillName))
+        return drillName;
+    const QByteArray escaped = QUrl::toPercentEncoding(drillName, " +");
+    if (escaped.size() < longestName)
+        return escapeMark + QString(escaped);
+    const QByteArray digest = QCryptographicHash::hash(escaped, QCryptographicHash::Sha256);
+    return escapeMark + ('#' + QString(digest.toHex()));
+}
+
+std::optional<QString> storedComponentPath(const QString& filename) {
+    // The drill loader reads "\" as a separator, so it has to be one here too.
+    const QString path = QString(filename).replace('\\', '/');
+    if (!ApplicationStorage::staysInside(path))
+        return std::nullopt;
+    return QDir::cleanPath(path);
+}
+
+} // namespace a320

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace a320 {
+
+// Names from the service become paths in application storage. These rules keep them in their place.
+
+inline constexpr char databaseName[] = "kvoDB.db";
+inline constexpr char videoFolderName[] = "video";
+/// Holds the drills that are still being fetched.
+inline constexpr char incomingFolderName[] = ".incoming";
+
+/// Whether this names one file or folder, with no way up or down.
+bool isPlainName(const QString& name);
+
+/// The name of a drill's folder and of its main file. An ordinary name stays as it is; any other
+/// is escaped, to a form that no other drill can have.
+QString storedDrillName(const QString& drillName);
+
+/// A component's path within its drill's folder; nothing when it would leave that folder.
+std::optional<QString> storedComponentPath(const QString& filename);
+
+} // namespace a320
