@@ -1,0 +1,50 @@
+#include "displays/display_classes.h"
+
+#include "displays/display_manager.h"
+
+namespace a320 {
+namespace {
+
+/// A page asks for the manager, for the aircraft variant or for nothing.
+template <typename Page>
+std::unique_ptr<Display> make(DisplayManager& manager) {
+    if constexpr (std::is_constructible_v<Page, DisplayManager&>)
+        return std::make_unique<Page>(manager);
+    else if constexpr (std::is_constructible_v<Page, AircraftVariant>)
+        return std::make_unique<Page>(manager.variant());
+    else
+        return std::make_unique<Page>();
+}
+
+using Holder = DisplayClass::Holder;
+
+constexpr DisplayClass DISPLAY_CLASSES[] = {
+    {DisplayManager::APU, make<Display>, Holder::Sd},
+    {DisplayManager::BLEED, make<Display>, Holder::Sd},
+    {DisplayManager::BOTTOM, make<Display>, Holder::Sd},
+    {DisplayManager::COND, make<Display>, Holder::Sd},
+    {DisplayManager::CRUISE, make<Display>, Holder::Sd},
+    {DisplayManager::DOOR, make<Display>, Holder::Sd},
+    {DisplayManager::ELEC, make<Display>, Holder::Sd},
+    {DisplayManager::ENGINE, make<Display>, Holder::Sd},
+    {DisplayManager::EWD, make<Display>, Holder::Ewd},
+    {DisplayManager::FCTL, make<Display>, Holder::Sd},
+    {DisplayManager::FUEL, make<Display>, Holder::Sd},
+    {DisplayManager::HYD, make<Display>, Holder::Sd},
+    {DisplayManager::CAPT_PFD, make<Display>, Holder::Own},
+    {DisplayManager::CAPT_ND, make<Display>, Holder::Own},
+    {DisplayManager::FO_PFD, make<Display>, Holder::Own},
+    {DisplayManager::FO_ND, make<Display>, Holder::Own},
+    {DisplayManager::PRESS, make<Display>, Holder::Sd},
+    {DisplayManager::STATUS, make<Display>, Holder::Sd},
+    {DisplayManager::STATUS2, make<Display>, Holder::Sd},
+    {DisplayManager::WHEEL, make<Display>, Holder::Sd},
+};
+
+} // namespace
+
+std::span<const DisplayClass> displayClasses() {
+    return DISPLAY_CLASSES;
+}
+
+} // namespace a320

@@ -1,0 +1,137 @@
+#include "panels/overview/flight_deck_panel_set.h"
+
+#include "displays/display_group_manager.h"
+#include "panels/overview/drawings/overview.h"
+
+namespace a320 {
+namespace {
+
+constexpr double litScreenAlpha = 0.4;
+
+const Hotspot& hotspotWith(const char* Hotspot::*field, const QString& value) {
+    for (const Hotspot& hotspot : hotspots)
+        if (value == QLatin1String(hotspot.*field))
+            return hotspot;
+    throw Error("FlightDeckPanelSet: no hotspot for '" + value + "'");
+}
+
+} // namespace
+
+PanelNameCallout_558::PanelNameCallout_558() {
+    // It trails the pointer and must never get between it and a hotspot.
+    setTakesPointer(false);
+    setChildrenTakePointer(false);
+    drawCallout(*this);
+}
+
+void PanelNameCallout_558::setText(const QString& text) {
+    child<TextField>("txt").setText(text);
+    arrangeCallout(*this);
+}
+
+FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager& groups,
+                                       Clip& guide)
+    : panels_(panels), groups_(groups) {
+    drawOverview(*this, guide, panels);
+    callout_ = &add<PanelNameCallout_558>("mcPanelNameCallout");
+    callout_->hide();
+    on(Pointer::Out, this, [this] { callout_->hide(); });
+    on(Pointer::Move, this, &FlightDeckPanelSet::onPointerMove, Capture);
+    armChildren();
+}
+
+void FlightDeckPanelSet::armChildren() {
+    for (const Hotspot& hotspot : hotspots) {
+        auto& button = child<Sprite>(hotspot.name);
+        if (&button != selectedScreen_ && &button != selectedPanelButton_)
+            button.setAlpha(0);
+        button.setButtonMode(true);
+        button.on(Pointer::Over, this, &FlightDeckPanelSet::onHotspotOver);
+        button.on(Pointer::Up, this, &FlightDeckPanelSet::onHotspotRelease);
+        button.on(Pointer::Out, this, &FlightDeckPanelSet::onHotspotOut);
+    }
+}
+
+void FlightDeckPanelSet::setEnabled(bool enabled) {
+    if (enabled) {
+        armChildren();
+        return;
+    }
+    for (const Hotspot& hotspot : hotspots) {
+        if (hotspot.opensPanel()) {
+            auto& button = child<Sprite>(hotspot.name);
+            button.off(this);
+            button.setButtonMode(false);
+        }
+    }
+}
+
+void FlightDeckPanelSet::onHotspotOver(const Event& event) {
+    DisplayObject& button = *event.currentTargetAs<DisplayObject>();
+    const Hotspot& hotspot = hotspotWith(&Hotspot::name, button.name());
+    button.setAlpha(hotspot.opensPanel() ? 1 : litScreenAlpha);
+    callout_->setText(hotspot.callout);
+    callout_->show();
+    onPointerMove();
+}
+
+void FlightDeckPanelSet::onHotspotOut(const Event& event) {
+    auto* button = event.currentTargetAs<DisplayObject>();
+    if (button != selectedScreen_ && button != selectedPanelButton_)
+        button->setAlpha(0);
+}
+
+void FlightDeckPanelSet::onPointerMove() {
+    callout_->setPos(pointerPos() - calloutTip);
+    arrangeCallout(*callout_);
+}
+
+void FlightDeckPanelSet::onHotspotRelease(const Event& event) {
+    DisplayObject& button = *event.currentTargetAs<DisplayObject>();
+    const Hotspot& hotspot = hotspotWith(&Hotspot::name, button.name());
+    if (hotspot.opensPanel())
+        togglePanel(button, hotspot.id);
+    else
+        openDisplayGroup(hotspot.id);
+    if (selectedPanelButton_ || selectedScreen_)
+        callout_->hide();
+}
+
+void FlightDeckPanelSet::togglePanel(DisplayObject& button, const QString& id) {
+    const DisplayObject* previous = selectedPanelButton_;
+    if (previous) {
+        panels_.closePanel();
+        clearPanelSelection();
+    }
+    if (previous == &button)
+        return;
+    Panel& panel = panels_.openPanel(id);
+    selectedPanelButton_ = &button;
+    button.setAlpha(1);
+    panel.on(Panel::PANEL_CLOSING, this, &FlightDeckPanelSet::onPanelClosing);
+}
+
+void FlightDeckPanelSet::onPanelClosing(const Event& event) {
+    event.currentTargetAs<Panel>()->off(Panel::PANEL_CLOSING, this);
+    clearPanelSelection();
+}
+
+void FlightDeckPanelSet::clearPanelSelection() {
+    if (selectedPanelButton_)
+        std::exchange(selectedPanelButton_, nullptr)->setAlpha(0);
+}
+
+void FlightDeckPanelSet::openDisplayGroup(const QString& groupId) {
+    DisplayObject& button = child(hotspotWith(&Hotspot::id, groupId).name);
+    if (&button == selectedScreen_)
+        return;
+    if (selectedScreen_) {
+        selectedScreen_->setAlpha(0);
+        groups_.closeDisplayGroup();
+    }
+    selectedScreen_ = &button;
+    button.setAlpha(litScreenAlpha);
+    groups_.openDisplayGroup(groupId);
+}
+
+} // namespace a320

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "panels/overview/hotspots.h"
+#include "panels/panel_manager.h"
+
+namespace a320 {
+
+class DisplayGroupManager;
+
+/// Names the hotspot under the pointer.
+class PanelNameCallout_558 : public Clip {
+public:
+    PanelNameCallout_558();
+    void setText(const QString& text);
+};
+
+/// The overview picture of the flight deck, with a hotspot over each panel and pair of screens.
+class FlightDeckPanelSet : public Clip {
+public:
+    /// Also draws the frames of `guide`, which tie each panel to its place in the picture.
+    FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager& groups, Clip& guide);
+
+    void openDisplayGroup(const QString& groupId);
+
+    /// While false the panel hotspots are inert; those of the screens always work.
+    void setEnabled(bool enabled);
+
+private:
+    void armChildren();
+    void onHotspotOver(const Event& event);
+    void onHotspotOut(const Event& event);
+    void onHotspotRelease(const Event& event);
+    void onPointerMove();
+    void togglePanel(DisplayObject& button, const QString& id);
+    void onPanelClosing(const Event& event);
+    void clearPanelSelection();
+
+    PanelManager& panels_;
+    DisplayGroupManager& groups_;
+    PanelNameCallout_558* callout_;
+    DisplayObject* selectedPanelButton_ = nullptr;
+    DisplayObject* selectedScreen_ = nullptr;
+};
+
+} // namespace a320

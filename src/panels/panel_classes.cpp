@@ -1,0 +1,74 @@
+#include "panels/panel_classes.h"
+
+#include "panels/panel_manager.h"
+
+namespace a320 {
+namespace {
+
+template <typename Kind>
+std::unique_ptr<Panel> make(PanelContext& context) {
+    return std::make_unique<Kind>(context);
+}
+
+class BlankPanel : public Panel {
+public:
+    explicit BlankPanel(PanelContext& context) : Panel(context) { drawPlate({0, 0, 60, 40}); }
+};
+
+constexpr PanelClass PANEL_CLASSES[] = {
+    // Overhead
+    {PanelManager::ADIRS, make<BlankPanel>, {372, 237}},
+    {PanelManager::FLT_CTL_1, make<BlankPanel>, {388, 358}},
+    {PanelManager::EVAC, make<BlankPanel>, {398, 385}},
+    {PanelManager::EMER_ELEC, make<BlankPanel>, {389, 406}},
+    {PanelManager::GPWS, make<BlankPanel>, {412, 385}},
+    {PanelManager::RCDR, make<BlankPanel>, {411, 384}},
+    {PanelManager::OXYGEN, make<BlankPanel>, {428, 352}},
+    {PanelManager::CALLS, make<BlankPanel>, {402, 351}},
+    {PanelManager::RAIN_1, make<BlankPanel>, {424, 338}},
+    {PanelManager::FIRE, make<BlankPanel>, {248, 390}},
+    {PanelManager::HYD, make<BlankPanel>, {251, 351}},
+    {PanelManager::FUEL, make<BlankPanel>, {246, 339}},
+    {PanelManager::ELEC, make<BlankPanel>, {249, 337}},
+    {PanelManager::AIR_COND, make<BlankPanel>, {247, 333}},
+    {PanelManager::SERVICES, make<BlankPanel>, {246, 333}},
+    {PanelManager::FLT_CTL_2, make<BlankPanel>, {627, 384}},
+    {PanelManager::CARGO_SMOKE, make<BlankPanel>, {628, 338}},
+    {PanelManager::VENTILATION, make<BlankPanel>, {628, 338}},
+    {PanelManager::ENG, make<BlankPanel>, {628, 338}},
+    {PanelManager::RAIN_2, make<BlankPanel>, {628, 338}},
+    {PanelManager::AUDIO_SWITCHING, make<BlankPanel>, {513, 226}},
+    // Glareshield and main instrument panel
+    {PanelManager::ATTENTION_GETTERS, make<BlankPanel>, {620, 241}},
+    {PanelManager::CAPT_EFIS, make<BlankPanel>, {421, 360}},
+    {PanelManager::FCU, make<BlankPanel>, {247, 407}},
+    {PanelManager::FO_EFIS, make<BlankPanel>, {367, 407}},
+    {PanelManager::GEAR_IND_TERR, make<BlankPanel>, {389, 406}},
+    {PanelManager::CLOCK, make<BlankPanel>, {537, 282}},
+    {PanelManager::GEAR_LEVER, make<BlankPanel>, {607, 306}},
+    // Pedestal
+    {PanelManager::ACP_RMP_1, make<BlankPanel>, {381, 281}},
+    {PanelManager::ACP_RMP_2, make<BlankPanel>, {397, 281}},
+    {PanelManager::ACP_RMP_3, make<BlankPanel>, {558, 234}},
+    {PanelManager::ECAM_SWITCHING, make<BlankPanel>, {455, 284}},
+    {PanelManager::EIS_SWITCHING, make<BlankPanel>, {401, 523}},
+    {PanelManager::ENG_MASTER_SWITCHES, make<BlankPanel>, {557, 491}},
+    {PanelManager::FLAP_LEVER, make<BlankPanel>, {423, 381}},
+    {PanelManager::FMGC, make<BlankPanel>, {190, 102}},
+    {PanelManager::LIGHTING_1, make<BlankPanel>, {372, 338}},
+    {PanelManager::LIGHTING_2, make<BlankPanel>, {384, 328}},
+    {PanelManager::PARK_BRAKE, make<BlankPanel>, {548, 527}},
+    {PanelManager::RUDDER_TRIM, make<BlankPanel>, {558, 517}},
+    {PanelManager::SPEED_BRAKES, make<BlankPanel>, {408, 368}},
+    {PanelManager::THRUST_LEVERS, make<BlankPanel>, {349, 304}},
+    {PanelManager::TRANSPONDER, make<BlankPanel>, {473, 352}},
+    {PanelManager::WX_RADAR, make<BlankPanel>, {372, 383}},
+};
+
+} // namespace
+
+std::span<const PanelClass> panelClasses() {
+    return PANEL_CLASSES;
+}
+
+} // namespace a320

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/aircraft_variant.h"
+#include "stage/sprite.h"
+
+namespace a320 {
+
+class CursorManager;
+class DisplayManager;
+class PanelManager;
+
+/// What all panels share. It outlives them, and a panel's constructor may only keep it.
+struct PanelContext {
+    AircraftVariant variant;
+    PanelManager& panels;
+    DisplayManager& displays;
+    CursorManager& cursors;
+
+    /// The flight desk.
+    QPointer<Sprite> theStage;
+
+    void initialise(Sprite& flightDesk) { theStage = &flightDesk; }
+};
+
+} // namespace a320

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "stage/text_format.h"
+
+#include <QFont>
+
+namespace a320 {
+
+/// Fonts come only in whole pixel sizes, so text is set this many times too large and scaled down.
+inline constexpr double textOversize = 4;
+
+/// The embedded font for a format, `textOversize` times its size.
+QFont oversizeFont(const TextFormat& format);
+
+/// The embedded font at its true size, for widgets.
+QFont widgetFont(const TextFormat& format);
+
+/// The width of one character cell of a monospaced format.
+double cellWidth(const TextFormat& format);
+
+} // namespace a320
