@@ -25,8 +25,8 @@ inline constexpr TextFormat smallLabel{Face::Display, 8.5, Colours::WHITE, Align
                                        Anchor::Middle};
 inline constexpr TextFormat unit{Face::Display, 8.5, Colours::CYAN, Align::Centre, Anchor::Middle};
 inline constexpr TextFormat value{Face::Display, 12, Colours::GREEN, Align::Centre, Anchor::Middle};
-inline constexpr TextFormat title{Face::Display, 13.5, Colours::WHITE, Align::Centre,
-                                  Anchor::Middle, 0,   0,              true};
+inline constexpr TextFormat title{
+    Face::Display, 13.5, Colours::WHITE, Align::Centre, Anchor::Middle, 0, 0, true};
 
 inline Paint line(Colour colour, double width = lineWidth) {
     return stroked(colour, width);

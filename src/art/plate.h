@@ -12,13 +12,13 @@ inline constexpr Colour flowGreen = 0x4BE08A;
 inline constexpr double plateRadius = 5;
 
 /// Lettering on a plate, centred on its position.
-inline constexpr TextFormat placard{Face::Placard, 8.5, placardWhite, Align::Centre,
-                                    Anchor::Middle, 0,  9.5};
-inline constexpr TextFormat smallPlacard{Face::Placard, 7.5, placardWhite, Align::Centre,
-                                         Anchor::Middle, 0,  8.5};
+inline constexpr TextFormat placard{Face::Placard,  8.5, placardWhite, Align::Centre,
+                                    Anchor::Middle, 0,   9.5};
+inline constexpr TextFormat smallPlacard{Face::Placard,  7.5, placardWhite, Align::Centre,
+                                         Anchor::Middle, 0,   8.5};
 /// The name of a panel or of a group on it.
-inline constexpr TextFormat titlePlacard{Face::Placard, 10.5, placardWhite, Align::Centre,
-                                         Anchor::Middle, 0,   11.5};
+inline constexpr TextFormat titlePlacard{Face::Placard,  10.5, placardWhite, Align::Centre,
+                                         Anchor::Middle, 0,    11.5};
 
 /// A blue-grey plate with a fastener in each corner.
 void drawPlate(Shape& shape, const QRectF& plate);

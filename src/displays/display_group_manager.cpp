@@ -17,8 +17,9 @@ void DisplayGroupManager::initialise(Sprite& flightDesk) {
     for (const auto& [id, name] : DISPLAYGROUP_INSTANCES) {
         auto* group = flightDesk.findChild<DisplayGroup>(name);
         if (!group)
-            throw Error("DisplayGroupManager: initialise: failed to find instance on stage called '" +
-                        QString(name) + "'.");
+            throw Error(
+                "DisplayGroupManager: initialise: failed to find instance on stage called '" +
+                QString(name) + "'.");
         group->hide();
         group->onCreate();
     }

@@ -2,8 +2,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QResource>
+#include <QStringEncoder>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace a320 {
 namespace {
@@ -14,14 +17,18 @@ struct Typeface {
     QFont::Weight weight;
 };
 
+// The monospaced B612 answers to the plain family name too, and wins. So the proportional faces
+// are registered under a name of the same length that is theirs alone.
+constexpr auto proportional = "P612";
+
 constexpr Typeface mono{"B612Mono-Regular.otf", "B612 Mono", QFont::Normal};
 
 /// In the order of Face.
 constexpr Typeface typefaces[] = {
     mono,
     {"B612Mono-Bold.otf", "B612 Mono", QFont::Bold},
-    {"B612-Regular.otf", "B612", QFont::Normal},
-    {"B612-Bold.otf", "B612", QFont::Bold},
+    {"B612-Regular.otf", proportional, QFont::Normal},
+    {"B612-Bold.otf", proportional, QFont::Bold},
     {"Inter-Regular.otf", "Inter", QFont::Normal},
     {"Inter-SemiBold.otf", "Inter", QFont::DemiBold},
     mono,
@@ -33,13 +40,25 @@ constexpr Typeface fallback{"DejaVuSansMono.ttf", "DejaVu Sans Mono", QFont::Nor
 
 constexpr double mcduSmallRatio = 0.8;
 
+void registerFont(const Typeface& typeface) {
+    const QString path = QString(":/fonts/") + typeface.file;
+    if (typeface.family != std::string_view(proportional)) {
+        QFontDatabase::addApplicationFont(path);
+        return;
+    }
+    QStringEncoder asInNameTable(QStringEncoder::Utf16BE);
+    const QByteArray shared = asInNameTable(QString("B612"));
+    const QByteArray own = asInNameTable(QString(proportional));
+    QFontDatabase::addApplicationFontFromData(
+        QResource(path).uncompressedData().replace(shared, own));
+}
+
 void registerFonts() {
-    QStringList files{fallback.file};
+    std::set<std::string_view> files;
     for (const Typeface& typeface : typefaces)
-        files.append(typeface.file);
-    files.removeDuplicates();
-    for (const QString& file : files)
-        QFontDatabase::addApplicationFont(":/fonts/" + file);
+        if (files.insert(typeface.file).second)
+            registerFont(typeface);
+    registerFont(fallback);
 }
 
 QFont makeFont(Face face, int pixelSize) {

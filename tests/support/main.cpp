@@ -1,9 +1,11 @@
+#include "driver/deck.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    a320::prepareOffscreen();
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);

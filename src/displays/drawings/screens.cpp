@@ -28,10 +28,8 @@ void addSurround(Sprite& group, const QString& name, double y) {
                                 QRectF(QPointF(all.left(), clear.bottom() - 1), all.bottomRight()),
                                 QRectF(all.topLeft(), QPointF(clear.left(), all.bottom())),
                                 QRectF(QPointF(clear.right(), all.top()), all.bottomRight())})
-        surround.add<Snapshot>({}, strip)
-            .content()
-            .graphics()
-            .path(frame, shadedDown({0x3D4752, 0x262D35}).outlined(0x0B0E12, 0.8));
+        surround.add<Snapshot>({}, strip).content().graphics().path(
+            frame, shadedDown({0x3D4752, 0x262D35}).outlined(0x0B0E12, 0.8));
 }
 
 void addLogo(Sprite& group, const QString& name, double y) {

@@ -56,7 +56,8 @@ void drawHelpBox(Clip& box) {
     sourceBox.hide();
 
     auto& warning = box.add<Clip>("timeout_warn");
-    warning.addText({}, "Time is running out", ui::caption.in(ui::caution).anchored(Anchor::Middle));
+    warning.addText({}, "Time is running out",
+                    ui::caption.in(ui::caution).anchored(Anchor::Middle));
     warning.hide();
 }
 

@@ -1,0 +1,66 @@
+#include "app/drawings/desk.h"
+
+#include "app/trainer.h"
+#include "art/ui.h"
+#include "core/doreve_type.h"
+#include "displays/drawings/screens.h"
+#include "panels/overview/flight_deck_panel_set.h"
+#include "trainer/help_box.h"
+#include "trainer/info_box.h"
+
+namespace a320 {
+namespace {
+
+constexpr QPointF helpBoxFoot(30, 716);
+constexpr QPointF infoBoxesMeet(313, 306);
+constexpr QPointF firstButton(462, 727);
+constexpr QPointF buttonPitch(86, 0);
+
+void addCockpit(Sprite& desk, Trainer& trainer) {
+    auto& guide = desk.add<Clip>("guideSet");
+    guide.setTakesPointer(false);
+    guide.setChildrenTakePointer(false);
+    guide.hide();
+    desk.add<FlightDeckPanelSet>("mcFlightDeckPanelSet", trainer.panelManager,
+                                 trainer.displayGroupManager, guide);
+    desk.addChild(guide);
+
+    const QPointF screens(screensX, 0);
+    desk.addAt<EwdSdDisplayGroup>(screens, "mcEwdSdGroup", trainer.displayManager);
+    desk.addAt<PfdNdDisplayGroup>(screens, "mcCaptPfdNdGroup", trainer.displayManager);
+    desk.addAt<NdPfdDisplayGroup>(screens, "mcFoPfdNdGroup", trainer.displayManager);
+}
+
+void addLabels(Sprite& desk, AircraftVariant variant) {
+    desk.addText({14, 10}, "A320", ui::heading);
+    desk.addAt<DoreveType>({14, 29}, "doreve", variant, ui::caption);
+    auto& marker = desk.addAt<Clip>({14, 48}, "mcDebugBuild");
+    const QRectF badge(0, 0, 52, 17);
+    marker.graphics().roundRect(badge, 4, filled(ui::danger));
+    marker.addText(badge.center(), "DEBUG", ui::buttonLabel.sized(10));
+    marker.hide();
+}
+
+void addOverlay(Sprite& desk) {
+    const QPointF gap(0, 1.5);
+    desk.addAt<InfoBox>(infoBoxesMeet - gap, "infoBox1", InfoBox::Upwards).hide();
+    desk.addAt<InfoBox>(infoBoxesMeet + gap, "infoBox2", InfoBox::Downwards).hide();
+    desk.addAt<HelpBox>(helpBoxFoot, "helpBox").hide();
+
+    desk.addAt<PlayButton>(firstButton, "btnPlay");
+    desk.addAt<RestartButton>(firstButton + buttonPitch, "btnRestart");
+    desk.addAt<HelpButton>(firstButton + 2 * buttonPitch, "helpBtn");
+    desk.addAt<MoreInfoButton>(firstButton + 3 * buttonPitch, "btnInfo");
+    desk.addAt<MainCloseButton>(firstButton + 4 * buttonPitch, "btnClose");
+}
+
+} // namespace
+
+void drawFlightDesk(Sprite& desk, Trainer& trainer) {
+    desk.graphics().rect(Stage::area, filled(ui::backdrop));
+    addCockpit(desk, trainer);
+    addLabels(desk, trainer.variant);
+    addOverlay(desk);
+}
+
+} // namespace a320

@@ -1,0 +1,80 @@
+#include "app/flight_desk.h"
+
+#include "app/drawings/desk.h"
+#include "app/main_document.h"
+#include "app/trainer.h"
+#include "panels/overview/flight_deck_panel_set.h"
+#include "stage/tweens.h"
+#include "trainer/trainer_buttons.h"
+
+namespace a320 {
+
+FlightDesk::FlightDesk(Trainer& trainer, MainDocument& document, QString mainDrillUrl)
+    : trainer_(trainer), document_(document), mainDrillUrl_(std::move(mainDrillUrl)),
+      monitor_(trainer.platform.http, trainer.platform.settings.probeAddress,
+               [this](bool) { start(); }) {
+    drawFlightDesk(*this, trainer);
+}
+
+void FlightDesk::checkInternetConnection() {
+    try {
+        monitor_.start();
+    } catch (const Error&) {
+        start();
+    }
+}
+
+void FlightDesk::start() {
+    monitor_.stop();
+    trainer_.initialiseManagers(*this);
+    armButtons();
+    auto& overview = child<FlightDeckPanelSet>("mcFlightDeckPanelSet");
+    overview.openDisplayGroup(DisplayGroupManager::EWD_SD);
+    overview.setEnabled(false);
+    onLoadXmlDrill(mainDrillUrl_);
+}
+
+void FlightDesk::armButtons() {
+    child<PlayButton>("btnPlay").initialise();
+    child<RestartButton>("btnRestart").disable();
+    child("btnPlay").on(Pointer::Click, this, &FlightDesk::onPlay);
+    child("btnRestart").on(Pointer::Click, this, &FlightDesk::onRestart);
+    child("btnClose").on(Pointer::Down, this, &FlightDesk::onClose);
+}
+
+void FlightDesk::onLoadXmlDrill(const QString&) {
+    child<FlightDeckPanelSet>("mcFlightDeckPanelSet").setEnabled(true);
+    onCompleteLoadDrillUrl();
+}
+
+void FlightDesk::onCompleteLoadDrillUrl() {
+    document_.mainDrillLdr().dismiss();
+    show();
+}
+
+void FlightDesk::onPlay() {
+    child<RestartButton>("btnRestart").initialise();
+}
+
+void FlightDesk::onRestart() {
+    resetCockpit();
+    onLoadXmlDrill(mainDrillUrl_);
+}
+
+void FlightDesk::onClose() {
+    hide();
+    resetCockpit();
+    document_.onCloseEvent();
+    if (!trainer_.platform.runtime.isMobile())
+        trainer_.quit();
+}
+
+void FlightDesk::resetCockpit() {
+    Tweens::killTweensOf(*this);
+    trainer_.panelManager.resetAllPanels();
+    trainer_.displayManager.resetAllDisplays();
+    child("btnRestart").hide();
+    child<PlayButton>("btnPlay").initialise();
+}
+
+} // namespace a320

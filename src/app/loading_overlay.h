@@ -1,0 +1,28 @@
+#pragma once
+
+#include "stage/sprite.h"
+
+namespace a320 {
+
+/// Covers the stage while a drill loads, and says so when it cannot be loaded.
+class LoadingOverlay : public Sprite {
+public:
+    /// A mobile device has a look of its own, and a way back from a failure.
+    explicit LoadingOverlay(bool mobile);
+
+    /// Shows with its spinner at rest, as the ground of the account screens.
+    void showIdle();
+    void showLoading();
+    /// `reason` names the file and what is wrong with it.
+    void showFailure(const QString& reason);
+    void dismiss();
+
+    bool failed() const { return visible() && child("failure").visible(); }
+
+private:
+    Sprite& look() const;
+
+    bool mobile_;
+};
+
+} // namespace a320

@@ -1,0 +1,26 @@
+#include "app/trainer.h"
+
+#include "app/main_document.h"
+
+namespace a320 {
+
+Trainer::Trainer(const TrainerOptions& options)
+    : variant(options.variant), runMode(options.runMode),
+      platform(options.settings, options.runtime),
+      displayManager(variant), panelContext{variant, panelManager, displayManager, cursorManager},
+      panelManager(panelContext) {
+    document_ = std::make_unique<MainDocument>(*this);
+    stage.addChild(*document_);
+}
+
+Trainer::~Trainer() = default;
+
+void Trainer::initialiseManagers(Sprite& flightDesk) {
+    panelContext.initialise(flightDesk);
+    panelManager.initialise(flightDesk);
+    cursorManager.initialise(flightDesk);
+    displayManager.initialise(flightDesk);
+    displayGroupManager.initialise(flightDesk);
+}
+
+} // namespace a320

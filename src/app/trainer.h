@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/cursor_manager.h"
+#include "displays/display_group_manager.h"
+#include "panels/panel_manager.h"
+#include "platform/platform.h"
+#include "stage/stage.h"
+
+namespace a320 {
+
+class MainDocument;
+
+struct TrainerOptions {
+    Settings settings;
+    Runtime runtime;
+    AircraftVariant variant = AircraftVariant::EISII;
+    RunMode runMode = RunMode::Release;
+};
+
+/// The whole application but its window: it owns the stage and every manager, and wires them.
+///
+/// The managers live as long as this does, across flight desks.
+class Trainer {
+public:
+    explicit Trainer(const TrainerOptions& options);
+    ~Trainer();
+
+    MainDocument& document() const { return *document_; }
+
+    /// Points every manager at a new flight desk.
+    void initialiseManagers(Sprite& flightDesk);
+
+    const AircraftVariant variant;
+    const RunMode runMode;
+    /// Ends the application.
+    std::function<void()> quit = [] {};
+
+    Platform platform;
+    Stage stage;
+
+    CursorManager cursorManager;
+    DisplayManager displayManager;
+    DisplayGroupManager displayGroupManager;
+
+    PanelContext panelContext;
+    PanelManager panelManager;
+
+private:
+    /// Last, so that the flight desk goes before any manager does.
+    std::unique_ptr<MainDocument> document_;
+};
+
+} // namespace a320

@@ -1,0 +1,222 @@
+#include "driver/deck.h"
+
+#include "driver/inspection.h"
+#include "panels/overview/hotspots.h"
+#include "platform/pending_work.h"
+#include "stage/hit_test.h"
+#include "stage/stage_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+namespace a320 {
+namespace {
+
+constexpr double secondsPerFrame = 1.0 / Clock::framesPerSecond;
+
+Clock::Ticks framesIn(double seconds) {
+    return (Clock::fromSeconds(seconds) + Clock::ticksPerFrame - 1) / Clock::ticksPerFrame;
+}
+
+/// The scene gathers its changes in one turn of the event loop and the window paints in the next.
+void flushPaint() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+QString textOf(QKeyCombination combination) {
+    const int key = combination.key();
+    if (key > Qt::Key_AsciiTilde || combination.keyboardModifiers().testFlag(Qt::ControlModifier))
+        return {};
+    const QChar character(key);
+    const bool shifted = combination.keyboardModifiers().testFlag(Qt::ShiftModifier);
+    return shifted ? character : character.toLower();
+}
+
+} // namespace
+
+void prepareOffscreen() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder and complains when there is no desktop to provide one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static const QTemporaryDir folder;
+        qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+    }
+}
+
+double Deck::Measurement::quantile(double share) const {
+    if (paintedMs.empty())
+        return 0;
+    std::vector<double> sorted = paintedMs;
+    std::ranges::sort(sorted);
+    return sorted[std::lround(share * static_cast<double>(sorted.size() - 1))];
+}
+
+Deck::Deck(const TrainerOptions& options, double scale)
+    : trainer_(options), window_(std::make_unique<StageWindow>(trainer_.stage)) {
+    trainer_.quit = [this] { ended_ = true; };
+    trainer_.platform.browser.setOpener([this](const QString& address) { browser_ << address; });
+    window_->setFixedSize((Stage::area.size() * scale).toSize());
+    // Painting is dear and changes nothing, so it is off unless it is being measured.
+    window_->setUpdatesEnabled(false);
+    window_->show();
+    window_->activateWindow();
+}
+
+Deck::~Deck() = default;
+
+void Deck::settle() {
+    PendingWork::finish();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Deck::wait(double seconds) {
+    for (auto left = framesIn(seconds); left > 0; --left) {
+        settle();
+        Clock::instance().step();
+    }
+}
+
+Deck::Measurement Deck::measure(double seconds, const std::function<void()>& action) {
+    Measurement measurement;
+    window_->setUpdatesEnabled(true);
+    flushPaint();
+    for (auto left = framesIn(seconds); left > 0; --left) {
+        const int paintsBefore = window_->paintCount();
+        QElapsedTimer stopwatch;
+        stopwatch.start();
+        if (measurement.frames++ == 0 && action)
+            action();
+        settle();
+        Clock::instance().step();
+        flushPaint();
+        if (window_->paintCount() != paintsBefore)
+            measurement.paintedMs.push_back(static_cast<double>(stopwatch.nsecsElapsed()) / 1e6);
+    }
+    window_->setUpdatesEnabled(false);
+    return measurement;
+}
+
+void Deck::move(const QString& path, double fx, double fy) {
+    const DisplayObject& object = find(path);
+    if (!object.stage())
+        throw Error("'" + path + "' is not on the stage");
+    const QRectF bounds = object.stageBounds();
+    moveTo(bounds.topLeft() + QPointF(fx * bounds.width(), fy * bounds.height()));
+}
+
+void Deck::moveTo(QPointF pos) {
+    constexpr QRectF reach(-1e5, -1e5, 2e5, 2e5);
+    if (!reach.contains(pos))
+        throw Error("the pointer cannot go that far");
+    pointer_ = pos;
+    sendMouse(QEvent::MouseMove, Qt::NoButton);
+}
+
+void Deck::down() {
+    pressed_ = true;
+    sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
+void Deck::up() {
+    pressed_ = false;
+    sendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+void Deck::click(const QString& path, double fx, double fy) {
+    move(path, fx, fy);
+    down();
+    wait(3 * secondsPerFrame);
+    up();
+}
+
+void Deck::sendMouse(QEvent::Type type, Qt::MouseButton button) {
+    const QPointF pos = window_->toViewport(pointer_);
+    QMouseEvent event(type, pos, window_->viewport()->mapToGlobal(pos), button,
+                      pressed_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_->viewport(), &event);
+}
+
+void Deck::wheel(double notches) {
+    const QPointF pos = window_->toViewport(pointer_);
+    QWheelEvent event(pos, window_->viewport()->mapToGlobal(pos), {},
+                      {0, qRound(std::clamp(notches, -100.0, 100.0) * 120)}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window_->viewport(), &event);
+}
+
+void Deck::type(const QString& text) {
+    for (const QChar character : text) {
+        const auto key =
+            character == '\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        sendKey(QKeyCombination(character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, key),
+                character);
+    }
+}
+
+void Deck::key(const QString& name) {
+    const QKeySequence sequence(name, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        throw Error("there is no key '" + name + "'");
+    sendKey(sequence[0], textOf(sequence[0]));
+}
+
+void Deck::sendKey(QKeyCombination combination, const QString& text) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, combination.key(), combination.keyboardModifiers(), text);
+        QCoreApplication::sendEvent(window_.get(), &event);
+    }
+}
+
+void Deck::open(const QString& id) {
+    const Panel* panel = trainer_.panelManager.getCurrentDisplayedPanel();
+    const bool panelShows = panel && panel->shown();
+    if (panelShows && panel->name() == id)
+        return;
+    const auto hotspot = std::ranges::find(hotspots, id, &Hotspot::id);
+    if (hotspot == std::end(hotspots))
+        throw Error("'" + id + "' has no hotspot");
+    const QString path = QString("desk/mcFlightDeckPanelSet/") + hotspot->name;
+    DisplayObject& button = find(path);
+    if (panelShows && pointerTargetAt(trainer_.stage, button.stageBounds().center()) != &button)
+        click("desk/doreve");
+    click(path);
+}
+
+DisplayObject& Deck::find(const QString& path) {
+    return resolvePath(trainer_, path);
+}
+
+QStringList Deck::texts(const QString& path) {
+    return visibleTexts(find(path));
+}
+
+int Deck::step() const {
+    return 0;
+}
+
+std::optional<QString> Deck::openPanel() const {
+    const Panel* panel = trainer_.panelManager.getCurrentDisplayedPanel();
+    return panel ? std::optional(panel->name()) : std::nullopt;
+}
+
+QStringList Deck::sounds() const {
+    return {};
+}
+
+QImage Deck::picture() {
+    window_->setUpdatesEnabled(true);
+    const QImage image = window_->viewport()->grab().toImage();
+    window_->setUpdatesEnabled(false);
+    return image;
+}
+
+void Deck::shot(const QString& file) {
+    if (!picture().save(file))
+        throw Error("cannot write '" + file + "'");
+}
+
+} // namespace a320
