@@ -13,7 +13,21 @@ MainDocument::MainDocument(Trainer& trainer)
 }
 
 void MainDocument::start() {
+    startVideos();
     showPage(mainDrillUrl_);
+}
+
+void MainDocument::startVideos() {
+    VideoManager& videos = trainer_.library.videoManager;
+    try {
+        videos.init();
+    } catch (const Error&) {
+        // There is no service to watch, which a desktop does not need.
+    }
+    const Runtime& runtime = trainer_.platform.runtime;
+    const bool onTheWeb = !runtime.isMobile() && runtime.applicationAddress.startsWith("http:");
+    videos.videoList.loadXml(onTheWeb ? "appdata/xml/videos.xml" : "XML/videos.xml",
+                             runtime.platformCode);
 }
 
 void MainDocument::showPage(const std::optional<QString>& url) {

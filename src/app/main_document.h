@@ -25,6 +25,7 @@ public:
 
 private:
     void start();
+    void startVideos();
 
     Trainer& trainer_;
     QString mainDrillUrl_;

@@ -2,6 +2,7 @@
 
 #include "core/cursor_manager.h"
 #include "displays/display_group_manager.h"
+#include "library/library.h"
 #include "panels/panel_manager.h"
 #include "platform/platform.h"
 #include "stage/stage.h"
@@ -36,6 +37,7 @@ public:
     std::function<void()> quit = [] {};
 
     Platform platform;
+    Library library{platform, variant};
     Stage stage;
 
     CursorManager cursorManager;

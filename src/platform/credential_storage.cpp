@@ -8,18 +8,22 @@
 namespace a320 {
 namespace {
 
+bool answered(const QKeychain::Job& job) {
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+}
+
 /// A job that deletes itself when it has run, and counts as pending work until then.
 template <typename Job>
 Job& makeJob(const QString& account) {
     auto* job = new Job("a320-trainer");
     job->setKey(account);
     job->setInsecureFallback(false);
-    QObject::connect(
-        job, &Job::finished, job, [job, work = std::make_shared<PendingWork>()]() mutable {
-            work.reset();
-            if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-                developerLog("CredentialStorage: " + job->errorString());
-        });
+    QObject::connect(job, &Job::finished, job,
+                     [job, work = std::make_shared<PendingWork>()]() mutable {
+                         work.reset();
+                         if (!answered(*job))
+                             developerLog("CredentialStorage: " + job->errorString());
+                     });
     return *job;
 }
 
@@ -28,8 +32,7 @@ Job& makeJob(const QString& account) {
 void CredentialStorage::read(const QString& account, const QObject& owner, Reader reader) {
     auto& job = makeJob<QKeychain::ReadPasswordJob>(account);
     QObject::connect(&job, &QKeychain::Job::finished, &owner, [&job, reader = std::move(reader)] {
-        const bool found = job.error() == QKeychain::NoError;
-        runHandler([&] { reader(found ? std::optional(job.textData()) : std::nullopt); });
+        runHandler([&] { reader(answered(job) ? std::optional(job.textData()) : std::nullopt); });
     });
     job.start();
 }

@@ -12,7 +12,8 @@ class CredentialStorage {
 public:
     using Reader = std::function<void(const std::optional<QString>& password)>;
 
-    /// Answers later, unless `owner` has gone by then.
+    /// Answers later, unless `owner` has gone by then: with an empty text when the keychain has no
+    /// such entry, and with nothing when there is no keychain to ask.
     void read(const QString& account, const QObject& owner, Reader reader);
     void write(const QString& account, const QString& password);
     void remove(const QString& account);

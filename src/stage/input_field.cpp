@@ -73,6 +73,11 @@ void InputField::setColour(Colour colour) {
     widget().setPalette(palette);
 }
 
+void InputField::setMasked(bool masked) {
+    if (auto* line = asLine(widget()))
+        line->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 void InputField::setPrompt(const QString& prompt) {
     if (auto* line = asLine(widget()))
         line->setPlaceholderText(prompt);

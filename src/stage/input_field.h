@@ -19,6 +19,8 @@ public:
     /// Does not announce Input::Changed.
     void setText(const QString& text);
     void setColour(Colour colour);
+    /// Whether a one-line field shows dots in place of its text.
+    void setMasked(bool masked);
     /// Shown dimly while the field is empty.
     void setPrompt(const QString& prompt);
 

@@ -71,7 +71,7 @@ TEST(CredentialStorage, KeepsOnePasswordPerAccount) {
     credentials.write("second@platform.test", "other");
     credentials.remove("second@platform.test");
     EXPECT_EQ(read("first@platform.test"), "né|w");
-    EXPECT_EQ(read("second@platform.test"), std::nullopt);
+    EXPECT_EQ(read("second@platform.test"), "");
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "library/downloads/drill_chain.h"
+
+namespace a320 {
+
+DrillChain::DrillChain(DrillDownloader& downloader, DownloadObserver& observer)
+    : downloader_(downloader), observer_(observer) {
+    const QObject* owner = this;
+    downloader.on(account::CustomEvent::ON_UPDATE, owner,
+                  [this](const account::CustomEvent& event) { onResult(event); });
+}
+
+void DrillChain::start(Run run) {
+    run_ = std::move(run);
+    allStored_ = true;
+    fetchNext();
+}
+
+void DrillChain::fetchNext() {
+    if (run_.drills.empty()) {
+        if (run_.onEnd)
+            run_.onEnd(allStored_);
+        return;
+    }
+    downloader_.xmlDownLoads(run_.drills.front());
+    if (running())
+        observer_.downloadStarted(run_.drills.front());
+}
+
+void DrillChain::onResult(const account::CustomEvent& event) {
+    const auto& result = std::get<account::DownloadResult>(event.params);
+    const ListedDrill drill = std::move(run_.drills.front());
+    run_.drills.pop_front();
+    if (result.isError)
+        allStored_ = false;
+    else if (run_.onStored)
+        run_.onStored(drill, result);
+    observer_.downloadEnded(drill, !result.isError);
+    fetchNext();
+}
+
+} // namespace a320

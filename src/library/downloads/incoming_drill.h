@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/application_storage.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace a320 {
+
+/// A drill's files, gathered aside until they are all in and then put in place in one step.
+///
+/// Whenever the process dies or the disk refuses a write, the drill's own folder holds the old
+/// drill or the new one, whole. What was not installed is deleted with this object.
+class IncomingDrill {
+public:
+    /// Like the other operations, raises an Error when the disk refuses.
+    IncomingDrill(const ApplicationStorage& storage, const QString& drillName);
+
+    void writeMainFile(const QByteArray& content);
+    /// Takes a path from storedComponentPath().
+    void write(const QString& path, const QByteArray& content);
+    /// Gives the path of the stored main file.
+    QString install();
+
+    /// Tidies up after a process that died. Call it while no drill is being fetched.
+    static void recover(const ApplicationStorage& storage);
+
+private:
+    QString gathered(const QString& path = {}) const;
+    void replaceInTwoSteps(const QString& folder) const;
+
+    const ApplicationStorage& storage_;
+    QString name_;
+    QTemporaryDir workshop_;
+    QSet<QString> written_;
+};
+
+} // namespace a320

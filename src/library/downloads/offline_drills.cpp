@@ -1,0 +1,119 @@
+#include "library/downloads/offline_drills.h"
+
+#include "displays/display_manager.h"
+#include "library/downloads/incoming_drill.h"
+
+namespace a320 {
+namespace {
+
+constexpr double updateInterval = 300;
+
+/// Whether both lists start with the same `count` drills.
+bool startAlike(const std::vector<DrillRecord>& first, const std::vector<DrillRecord>& second,
+                int count) {
+    const auto difference =
+        std::ranges::mismatch(first, second, {}, &DrillRecord::name, &DrillRecord::name);
+    return difference.in1 - first.begin() >= count;
+}
+
+} // namespace
+
+OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
+    : library_(library), db_(library), downloads_(library), updatedrills_(library),
+      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
+      updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
+    IncomingDrill::recover(library.platform.storage);
+    setRecords(library.stores.offLineArray());
+    db_.on(account::CustomEvent::ON_UPDATE, this, &OfflineDrills::onDatabaseEvent);
+}
+
+void OfflineDrills::accept(const Credentials& account, const DrillList& list) {
+    AccountStores& stores = library_.stores;
+    // The resume point says that all before it is done, which a new order makes untrue.
+    if (!startAlike(stores.dataArr(), list.drills, stores.downLoadedDrillCount()))
+        stores.setDownLoadedDrillCount(0);
+    drills_ = list.drills;
+    db_.checkLoggedIn(account);
+    db_.updatePlaces(drills_);
+    saveAccount(account, list);
+}
+
+void OfflineDrills::saveAccount(const Credentials& account, const DrillList& list) {
+    CredentialStorage& keychain = library_.platform.credentials;
+    if (const QString former = library_.stores.email();
+        !former.isEmpty() && former != account.email)
+        keychain.remove(former);
+    library_.stores.saveAccount(account.email, list);
+    keychain.write(account.email, account.password);
+}
+
+void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
+    records_ = std::move(records);
+    for (const DownloadedDrillRecord& record : records_)
+        names_.insert(record.name);
+}
+
+void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
+    if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
+        setRecords(list->offLineDownLoadedList);
+        library_.stores.setOffLineArray(records_);
+    }
+}
+
+void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {
+    if (downloadChain_.running())
+        return;
+    // With drills in storage the stamp stays, or their changes since then would never be asked for.
+    if (records_.empty() || !library_.stores.updateStamp())
+        library_.stores.setUpdateStamp(DisplayManager::showGMTFullDate());
+    downloadChain_.start(planDownloads(shown));
+    library_.videoManager.videoDownLoad.resume();
+}
+
+DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& shown) {
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this)};
+    const int resumeAt = library_.stores.downLoadedDrillCount();
+    if (resumeAt < std::ssize(drills_) && !library_.stores.newDrillAdd()) {
+        run.drills.assign(drills_.begin() + resumeAt, drills_.end());
+        run.onEnd = [this](bool) { library_.stores.setNewDrillAdd(); };
+    } else {
+        std::ranges::copy_if(shown, std::back_inserter(run.drills),
+                             [this](const ListedDrill& drill) { return !isStored(drill.name); });
+    }
+    return run;
+}
+
+void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result) {
+    db_.addData(drill, result.createdDate, result.downlodedUrl);
+    library_.stores.setLocalStoreDirectory(library_.platform.storage.path({}));
+}
+
+void OfflineDrills::startUpdateChecks() {
+    if (library_.stores.wasOffline()) {
+        library_.stores.setWasOffline(false);
+        checkForUpdates();
+    }
+    updateDrillTimer_.start();
+}
+
+void OfflineDrills::checkForUpdates() {
+    if (updateChain_.running())
+        return;
+    postData_ = std::make_unique<PostData>(library_, DisplayManager::showGMTFullDate());
+    postData_->getUpdatedXML = std::bind_front(&OfflineDrills::getUpdatedXML, this);
+}
+
+void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
+    DrillChain::Run run{.onEnd = [this](bool allStored) {
+        if (allStored)
+            postData_->advanceStamp();
+    }};
+    QSet<QString> wanted = names & names_;
+    for (const DrillRecord& drill : drills_) {
+        if (wanted.remove(drill.name))
+            run.drills.push_back(drill);
+    }
+    updateChain_.start(std::move(run));
+}
+
+} // namespace a320

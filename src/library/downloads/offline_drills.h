@@ -1,0 +1,52 @@
+#pragma once
+
+#include "library/downloads/database_manager.h"
+#include "library/downloads/drill_chain.h"
+#include "library/service/post_data.h"
+#include "platform/timer.h"
+
+namespace a320 {
+
+/// Keeps a catalogue's drills in application storage: download all, and the periodic check that
+/// fetches changed drills again. A stored drill is known by its name.
+class OfflineDrills : public QObject {
+public:
+    OfflineDrills(Library& library, DownloadObserver& observer);
+
+    /// Takes over the list of an accepted login, and keeps the account for later starts.
+    void accept(const Credentials& account, const DrillList& list);
+
+    const std::vector<DownloadedDrillRecord>& records() const { return records_; }
+    bool isStored(const QString& drillName) const { return names_.contains(drillName); }
+
+    /// Walks the whole catalogue, from where an earlier run stopped. Once a run has reached the
+    /// end, later ones fetch only those of `shown` that are missing. Ignored while one is running.
+    void downloadAll(const std::vector<ListedDrill>& shown);
+
+    /// Checks for changed drills every five minutes, and at once after a time offline.
+    void startUpdateChecks();
+    void stopUpdateChecks() { updateDrillTimer_.stop(); }
+
+private:
+    void saveAccount(const Credentials& account, const DrillList& list);
+    void setRecords(std::vector<DownloadedDrillRecord> records);
+    void onDatabaseEvent(const account::CustomEvent& event);
+    DrillChain::Run planDownloads(const std::vector<ListedDrill>& shown);
+    void record(const ListedDrill& drill, const account::DownloadResult& result);
+    void checkForUpdates();
+    void getUpdatedXML(const QSet<QString>& names);
+
+    Library& library_;
+    std::vector<DrillRecord> drills_;
+    std::vector<DownloadedDrillRecord> records_;
+    QSet<QString> names_;
+    DatabaseManager db_;
+    Downloads downloads_;
+    UpdateDrills updatedrills_;
+    DrillChain downloadChain_;
+    DrillChain updateChain_;
+    std::unique_ptr<PostData> postData_;
+    Timer updateDrillTimer_;
+};
+
+} // namespace a320

@@ -1,0 +1,124 @@
+#include "library/service/account_stores.h"
+
+#include <QJsonArray>
+
+namespace a320 {
+namespace {
+
+template <typename Record>
+QJsonArray toJson(const std::vector<Record>& records) {
+    QJsonArray array;
+    for (const Record& record : records)
+        array.append(record.toJson());
+    return array;
+}
+
+template <typename Record>
+std::vector<Record> fromJson(const QJsonValue& value) {
+    const QJsonArray array = value.toArray();
+    std::vector<Record> records;
+    for (const QJsonValue record : array)
+        records.push_back(Record::fromJson(record.toObject()));
+    return records;
+}
+
+} // namespace
+
+void AccountStores::saveAccount(const QString& email, const DrillList& list) {
+    QJsonArray systems{allSystems};
+    QJsonArray refinements{allDrills};
+    for (const DrillRecord& drill : list.drills) {
+        systems.append(drill.system);
+        refinements.append(drill.refID);
+    }
+    account().setValues({{"email", email},
+                         {"user_name", list.userName},
+                         {"status", list.status},
+                         {"systemListArr", systems},
+                         {"refineListArr", refinements},
+                         {"dataArr", toJson(list.drills)}});
+}
+
+void AccountStores::setEmail(const QString& email) {
+    account().setValue("email", email);
+}
+
+QString AccountStores::email() const {
+    return account().value("email").toString();
+}
+
+QString AccountStores::userName() const {
+    return account().value("user_name").toString();
+}
+
+std::vector<DrillRecord> AccountStores::dataArr() const {
+    return fromJson<DrillRecord>(account().value("dataArr"));
+}
+
+QStringList AccountStores::systemListArr() const {
+    return account().value("systemListArr").toVariant().toStringList();
+}
+
+QStringList AccountStores::refineListArr() const {
+    return account().value("refineListArr").toVariant().toStringList();
+}
+
+bool AccountStores::newDrillAdd() const {
+    return account().value("newDrillAdd").toBool();
+}
+
+void AccountStores::setNewDrillAdd() {
+    account().setValue("newDrillAdd", true);
+}
+
+void AccountStores::setLocalStoreDirectory(const QString& directory) {
+    account().setValue("localStoreDirectory", directory);
+}
+
+int AccountStores::downLoadedDrillCount() const {
+    return std::max(0, offline().value("downLoadedDrillCount").toInt());
+}
+
+void AccountStores::setDownLoadedDrillCount(int index) {
+    offline().setValue("downLoadedDrillCount", index);
+}
+
+std::vector<DownloadedDrillRecord> AccountStores::offLineArray() const {
+    return fromJson<DownloadedDrillRecord>(offline().value("offLineArray"));
+}
+
+void AccountStores::setOffLineArray(const std::vector<DownloadedDrillRecord>& records) {
+    offline().setValue("offLineArray", toJson(records));
+}
+
+bool AccountStores::wasOffline() const {
+    return offline().value("chkUpdateOffLineToOnline") == "offline";
+}
+
+void AccountStores::setWasOffline(bool wasOffline) {
+    offline().setValue("chkUpdateOffLineToOnline", wasOffline ? "offline" : "online");
+}
+
+std::optional<QString> AccountStores::updateStamp() const {
+    const QJsonValue stamp = updates().value("updateTimeOndwnBtn");
+    return stamp.isString() ? std::optional(stamp.toString()) : std::nullopt;
+}
+
+void AccountStores::setUpdateStamp(const QString& stamp) {
+    updates().setValue("updateTimeOndwnBtn", stamp);
+}
+
+bool AccountStores::isAppleUserLogin() const {
+    return review().value("isAppleUserLogin").toBool();
+}
+
+void AccountStores::setAppleUserLogin() {
+    review().setValue("isAppleUserLogin", true);
+}
+
+void AccountStores::clearAccount() {
+    offline().clear();
+    account().clear();
+}
+
+} // namespace a320

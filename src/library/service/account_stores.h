@@ -1,0 +1,62 @@
+#pragma once
+
+#include "library/service/drill_list.h"
+#include "platform/key_value_stores.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace a320 {
+
+/// What the account side remembers between runs, by name and type. The password is not here.
+class AccountStores {
+public:
+    explicit AccountStores(KeyValueStores& stores) : stores_(stores) {}
+
+    /// Keeps the account and its drill list, which the offline catalogue draws on.
+    void saveAccount(const QString& email, const DrillList& list);
+    void setEmail(const QString& email);
+    QString email() const;
+    QString userName() const;
+    std::vector<DrillRecord> dataArr() const;
+    /// "All SYSTEMS", then each drill's system.
+    QStringList systemListArr() const;
+    /// "ALL DRILLS", then each drill's refinement code.
+    QStringList refineListArr() const;
+
+    /// Whether a download of all drills has once passed the last one.
+    bool newDrillAdd() const;
+    void setNewDrillAdd();
+    void setLocalStoreDirectory(const QString& directory);
+    /// The catalogue index of the drill whose download completed last.
+    int downLoadedDrillCount() const;
+    void setDownLoadedDrillCount(int index);
+    std::vector<DownloadedDrillRecord> offLineArray() const;
+    void setOffLineArray(const std::vector<DownloadedDrillRecord>& records);
+
+    /// Whether the last list shown was the offline one.
+    bool wasOffline() const;
+    void setWasOffline(bool offline);
+    /// The time from which changes to drills are asked for.
+    std::optional<QString> updateStamp() const;
+    void setUpdateStamp(const QString& stamp);
+
+    bool isAppleUserLogin() const;
+    void setAppleUserLogin();
+
+    /// Forgets the account and its downloads. The update stamp and the review flag stay.
+    void clearAccount();
+
+    static constexpr char allSystems[] = "All SYSTEMS";
+    static constexpr char allDrills[] = "ALL DRILLS";
+
+private:
+    KeyValueStore& account() const { return stores_.open("mySharedObject"); }
+    KeyValueStore& offline() const { return stores_.open("offlineList"); }
+    KeyValueStore& updates() const { return stores_.open("updateTimeonDwnBtnSO"); }
+    KeyValueStore& review() const { return stores_.open("appleuser"); }
+
+    KeyValueStores& stores_;
+};
+
+} // namespace a320
