@@ -11,7 +11,10 @@ WidgetObject::WidgetObject(QWidget* widget, QSizeF size)
     widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setContextMenuPolicy(Qt::NoContextMenu);
     widget->setFixedSize(size.toSize());
+    // The proxy passes its focus only to a widget that had it before.
+    widget->setFocus();
     proxy_->setWidget(widget);
+    proxy_->clearFocus();
     proxy_->installEventFilter(this);
 }
 

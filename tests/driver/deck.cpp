@@ -83,6 +83,8 @@ void Deck::wait(double seconds) {
 Deck::Measurement Deck::measure(double seconds, const std::function<void()>& action) {
     Measurement measurement;
     window_->setUpdatesEnabled(true);
+    // A request that came while painting was off is never repeated, and blocks later ones.
+    window_->repaint();
     flushPaint();
     for (auto left = framesIn(seconds); left > 0; --left) {
         const int paintsBefore = window_->paintCount();
