@@ -2,6 +2,7 @@
 
 #include "core/cursor_manager.h"
 #include "displays/display_group_manager.h"
+#include "displays/sd_screen_display_manager.h"
 #include "library/library.h"
 #include "panels/panel_manager.h"
 #include "platform/platform.h"
@@ -43,6 +44,7 @@ public:
     CursorManager cursorManager;
     DisplayManager displayManager;
     DisplayGroupManager displayGroupManager;
+    SDScreenDisplayManager sdScreenDisplayManager{displayManager};
 
     PanelContext panelContext;
     PanelManager panelManager;
