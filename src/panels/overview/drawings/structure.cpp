@@ -76,8 +76,10 @@ void drawGlareshield(Shape& shape) {
 void drawPedestal(Shape& shape) {
     const QRectF body = grown(pedestalLeft | overview::mirrored(pedestalLeft), 4);
     const QRectF aft = grown(speedBrakes | overview::mirrored(speedBrakes), 4);
-    shape.polygon(withMirror({body.topLeft(), body.bottomLeft(),
-                              {aft.left() - 10, body.bottom() + 6}, aft.bottomLeft()}),
+    shape.polygon(withMirror({body.topLeft(),
+                              body.bottomLeft(),
+                              {aft.left() - 10, body.bottom() + 6},
+                              aft.bottomLeft()}),
                   filled(0x2B3541).outlined(edge, 1.5));
     shape.rect(onAxis(pedestalCentre.width(), pedestalAft.top(), pedestalLeft.bottom()),
                filled(art::plateDark));
