@@ -1,0 +1,65 @@
+#include "library/catalogue/drop_downs.h"
+
+#include "library/drawings/catalogue.h"
+#include "library/service/account_stores.h"
+#include "library/touch_list/drop_down_list_item_renderer.h"
+
+namespace a320 {
+namespace {
+
+constexpr double listOffset = 40;
+constexpr double rowHeight = 40;
+
+} // namespace
+
+FilterDropDown::FilterDropDown(const QString& listName, double listHeight, const QString& heading)
+    : container_(addAt({0, listOffset}, listName)), listHeight_(listHeight) {
+    drawDropDown(*this, heading);
+    hideScrollList();
+}
+
+QString FilterDropDown::heading() const {
+    return child<TextField>("txt").text();
+}
+
+void FilterDropDown::setDisplayHeading(const QString& heading) {
+    child<TextField>("txt").setText(heading);
+}
+
+void FilterDropDown::addScrollList(const QStringList& labels) {
+    hideScrollList();
+    container_.destroyChildren();
+    auto& list = container_.add<TouchList>({}, dropDownWidth, listHeight_);
+    for (int index = 0; index < labels.size(); ++index) {
+        auto row = std::make_unique<DropDownListItemRenderer>();
+        row->setIndex(index);
+        row->setData(labels[index]);
+        row->setItemHeight(rowHeight);
+        list.addListItem(std::move(row));
+    }
+    container_.setMask(QRectF(0, 0, dropDownWidth, std::min(listHeight_, list.contentHeight())));
+    list.on(ListItemEvent::ITEM_SELECTED, this, &FilterDropDown::onChoice);
+}
+
+void FilterDropDown::onChoice(const ListItemEvent& event) {
+    const auto& row = dynamic_cast<const DropDownListItemRenderer&>(event.renderer);
+    chosenRow_ = row.index();
+    setDisplayHeading(row.data());
+    hideScrollList();
+}
+
+SelectSystem::SelectSystem() : FilterDropDown("systemScrollList", 329, AccountStores::allSystems) {}
+
+std::optional<QString> SelectSystem::system() const {
+    return chosenRow() == 0 ? std::nullopt : std::optional(heading());
+}
+
+SelectRefine::SelectRefine() : FilterDropDown("selectRefineList", 208, AccountStores::allDrills) {}
+
+void SelectRefine::setRefineList(const QStringList& codes) {
+    const QStringList labels{AccountStores::allDrills, "AMBER LAND ASAP", "RED LAND ASAP", "AMBER",
+                             "RED"};
+    addScrollList(labels.mid(0, codes.size()));
+}
+
+} // namespace a320

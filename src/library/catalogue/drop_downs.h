@@ -1,0 +1,50 @@
+#pragma once
+
+#include "library/touch_list/touch_list.h"
+
+namespace a320 {
+
+/// A filter's heading, and below it a list of choices that closes when one is tapped.
+class FilterDropDown : public Sprite {
+public:
+    bool isOpen() const { return container_.visible(); }
+    void showScrollList() { container_.show(); }
+    void hideScrollList() { container_.hide(); }
+    void setDisplayHeading(const QString& heading);
+
+protected:
+    FilterDropDown(const QString& listName, double listHeight, const QString& heading);
+
+    /// Replaces the list by a fresh, closed one. The choice and the heading stay.
+    void addScrollList(const QStringList& labels);
+    QString heading() const;
+    int chosenRow() const { return chosenRow_; }
+
+private:
+    void onChoice(const ListItemEvent& event);
+
+    Sprite& container_;
+    double listHeight_;
+    int chosenRow_ = 0;
+};
+
+class SelectSystem : public FilterDropDown {
+public:
+    SelectSystem();
+
+    /// One row for each entry.
+    void setSystemList(const QStringList& systems) { addScrollList(systems); }
+    /// Nothing for all systems.
+    std::optional<QString> system() const;
+};
+
+class SelectRefine : public FilterDropDown {
+public:
+    SelectRefine();
+
+    /// Offers as many of the fixed labels, from the first, as there are entries.
+    void setRefineList(const QStringList& codes);
+    int refinement() const { return chosenRow(); }
+};
+
+} // namespace a320

@@ -1,0 +1,185 @@
+#include "library/catalogue/scroll_list.h"
+
+#include "library/account/app_manager.h"
+#include "library/account/login_panel.h"
+#include "library/account/setting_panel.h"
+
+namespace a320 {
+namespace {
+
+constexpr int buildFrames = 2;
+constexpr double listRetrySeconds = 10;
+
+/// Nothing when the service did not give a readable answer.
+std::optional<DrillList> readDrillList(const HttpResponse& response) {
+    std::optional<DrillList> list;
+    if (response.ok())
+        runHandler([&] { list = DrillList::parse(response.text()); });
+    else
+        developerLog("ScrollList: " + response.error);
+    return list;
+}
+
+} // namespace
+
+ScrollList::ScrollList(AppManager& main, Credentials account, bool available)
+    : main_(main), library_(main.library()), account_(std::move(account)), offline_(library_, *this),
+      monitor_(library_.platform.http, library_.protocol.root(),
+               [this](bool reported) { onConnectivity(reported); }),
+      listRetry_(listRetrySeconds, Timer::Once, [this] { requestDrillList(); }),
+      builder_([this] { onBuildFrame(); }) {
+    setName("_scrollList");
+    main_.settingPanel().hide();
+    if (available)
+        requestDrillList();
+    else
+        setUpScreen();
+}
+
+void ScrollList::requestDrillList() {
+    listRequest_.cancel();
+    listRequest_ = library_.platform.http.send(library_.protocol.drillList(account_), *this,
+                                               std::bind_front(&ScrollList::onDrillList, this));
+}
+
+void ScrollList::onDrillList(const HttpResponse& response) {
+    std::optional<DrillList> list = readDrillList(response);
+    if (!list)
+        return onDrillListFailed();
+    if (!list->accepted())
+        return main_.loginPanel().onRejected();
+
+    drillList_ = std::move(list);
+    offline_.accept(account_, *drillList_);
+    if (drillListMc_)
+        startBuild();
+    else
+        setUpScreen();
+}
+
+void ScrollList::onDrillListFailed() {
+    // A network that half comes back must not take the downloaded drills from the trainee.
+    if (drillListMc_ && !offline_.records().empty())
+        listRetry_.restart();
+    else
+        main_.loginPanel().onUnreachable();
+}
+
+void ScrollList::setUpScreen() {
+    drillListMc_ = &add<DrillListMc>("drillListMc");
+    drillListMc_->hide();
+    drillListMc_->list().on(ListItemEvent::ITEM_SELECTED, this, &ScrollList::onRowTap);
+    drillListMc_->child("submitBtn").on(Pointer::Click, this, [this] {
+        displayAllList(drillListMc_->chosenFilter());
+    });
+    main_.settingPanel().downLoadAllDrillBtn().on(Pointer::Up, this, &ScrollList::onDownloadAll);
+    monitor_.start();
+}
+
+void ScrollList::onConnectivity(bool available) {
+    checkNetConnaction_ = available;
+    listRetry_.stop();
+    listRequest_.cancel();
+    if (available && !drillList_)
+        requestDrillList();
+    // Until the list has come, the downloaded drills are all there is to show.
+    if (!available || drillList_ || !offline_.records().empty())
+        startBuild();
+}
+
+void ScrollList::startBuild() {
+    buildFramesLeft_ = buildFrames;
+    builder_.start();
+}
+
+void ScrollList::onBuildFrame() {
+    drillListMc_->hide();
+    displayAllList({});
+    if (--buildFramesLeft_ > 0)
+        return;
+    builder_.stop();
+    drillListMc_->show();
+    main_.settingPanel().show();
+}
+
+void ScrollList::displayAllList(const DrillFilter& filter) {
+    showsOnlineList_ = checkNetConnaction_ && drillList_;
+    drillListMc_->removeRows();
+    drillListMc_->setChoices(library_.stores.systemListArr(), library_.stores.refineListArr());
+    main_.settingPanel().downLoadAllDrillBtn().setVisible(showsOnlineList_);
+    if (showsOnlineList_)
+        listOnline(filter);
+    else
+        listOffline(filter);
+}
+
+void ScrollList::listOnline(const DrillFilter& filter) {
+    for (ListedDrill drill : drillList_->drills) {
+        drill.isSelected = offline_.isStored(drill.name);
+        if (filter.passes(drill))
+            drillListMc_->addRow(drill);
+    }
+    main_.showCatalogue(*this, AppManager::Online);
+    offline_.startUpdateChecks();
+}
+
+void ScrollList::listOffline(const DrillFilter& filter) {
+    offline_.stopUpdateChecks();
+    if (offline_.records().empty()) {
+        hide();
+        return main_.showNoInternet();
+    }
+    library_.stores.setWasOffline(true);
+    for (const DownloadedDrillRecord& drill : offline_.records()) {
+        if (filter.passes(drill))
+            drillListMc_->addRow(drill);
+    }
+    main_.showCatalogue(*this, AppManager::Offline);
+}
+
+void ScrollList::onRowTap(const ListItemEvent& event) {
+    const ListedDrill& drill = dynamic_cast<TouchListItemRenderer&>(event.renderer).drill();
+    main_.host().showLoading();
+    if (showsOnlineList_)
+        return startOnline(drill);
+    const auto& records = offline_.records();
+    const auto stored = std::ranges::find(records, drill.name, &DownloadedDrillRecord::name);
+    open(stored == records.end() ? QString() : stored->xml_url);
+}
+
+void ScrollList::startOnline(const ListedDrill& drill) {
+    library_.infoBtnUrl = ServiceProtocol::pageName(drill.name);
+    library_.platform.http.send(
+        {.address = library_.protocol.drillDetails(drill), .headersOnly = true}, *this,
+        [this](const HttpResponse& response) {
+            if (response.ok() && isWebAddress(response.finalAddress))
+                open(response.finalAddress);
+            else
+                main_.host().showLoadFailure("The drill service did not deliver it.");
+        });
+}
+
+void ScrollList::open(const QString& address) {
+    library_.videoManager.loadDrillXML(address);
+    main_.host().showPage(address);
+}
+
+void ScrollList::onDownloadAll() {
+    if (showsOnlineList_)
+        offline_.downloadAll(drillListMc_->shownDrills());
+}
+
+void ScrollList::downloadStarted(const ListedDrill& drill) {
+    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name))
+        row->pressHandler();
+}
+
+void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {
+    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name)) {
+        row->removeDownLoader();
+        // A failed fetch leaves an earlier copy as it was.
+        row->filterSelectedList(stored || offline_.isStored(drill.name));
+    }
+}
+
+} // namespace a320

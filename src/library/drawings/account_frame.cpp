@@ -1,0 +1,85 @@
+#include "library/drawings/account_frame.h"
+
+#include "art/ui.h"
+#include "library/drawings/symbols.h"
+#include "stage/stage.h"
+
+namespace a320 {
+namespace {
+
+constexpr double headerHeight = 64;
+constexpr double headerMiddle = headerHeight / 2;
+/// The left edge of the catalogue.
+constexpr double margin = 62;
+
+constexpr double drawerPadding = 20;
+constexpr QSizeF drawerButton(settingsDrawerWidth - 2 * drawerPadding, 42);
+
+/// A button with its explanation below it, as one object.
+void addAction(Sprite& drawer, const QString& name, double y, const QString& label, Colour colour,
+               const QString& explanation) {
+    Sprite& button = addButton(drawer, name, {{drawerPadding, y}, drawerButton}, label, colour);
+    TextField& words = button.addText({2, drawerButton.height() + 10}, explanation,
+                                      ui::body.in(ui::mutedInk).pitched(18));
+    words.setBoxWidth(drawerButton.width() - 4);
+}
+
+void drawDrawer(Sprite& drawer) {
+    Shape& ground = drawer.graphics();
+    ground.rect({0, 0, settingsDrawerWidth, Stage::area.height()}, filled(ui::surface));
+    ground.rect({0, 0, 1, Stage::area.height()}, filled(ui::border));
+    ground.rect({0, headerHeight - 1, settingsDrawerWidth, 1}, filled(ui::raised));
+    drawer.addText({drawerPadding, headerMiddle}, "Settings",
+                   ui::heading.sized(17).anchored(Anchor::Middle));
+
+    const QRectF key = centred({}, 40, 40);
+    auto& gear = drawer.addAt({-32, headerMiddle}, "settingBtn");
+    ui::drawButtonFace(gear.graphics(), key);
+    drawGear(gear.graphics(), key.center(), ui::ink);
+    gear.setButtonMode(true);
+
+    addAction(drawer, "downLoadAllDrillBtn", headerHeight + 24, "Download all drills", ui::accent,
+              "Saves the drills on this device, for use without a connection.");
+    addAction(drawer, "logout", Stage::area.bottom() - 116, "Log out", ui::raised,
+              "Also removes the saved drills from this device.");
+}
+
+} // namespace
+
+void drawLoggedInHeader(Sprite& header) {
+    constexpr QRectF status(862, headerMiddle - 13, 90, 26);
+    Shape& ground = header.graphics();
+    ground.rect({0, 0, Stage::area.width(), headerHeight}, filled(ui::surface));
+    ground.rect({0, headerHeight - 1, Stage::area.width(), 1}, filled(ui::raised));
+    ground.roundRect(status, status.height() / 2, filled(0x07090C));
+    drawEmblem(ground, {margin + 15, headerMiddle}, 15);
+
+    const TextFormat line = ui::heading.anchored(Anchor::Middle);
+    header.addText({margin + 42, headerMiddle}, "A320 Procedures Trainer", line.sized(17));
+    header.addField({status.left() - 16, headerMiddle}, "txt", line.faced(Face::Prose).right())
+        .fitInto(480);
+    header.addField(status.center(), "connStatustxt", line.sized(12).spaced(0.5).centred());
+}
+
+void drawOfflineNotice(Sprite& notice) {
+    constexpr QPointF sign(Stage::area.width() / 2, 300);
+    constexpr double textWidth = 420;
+    drawNoSignal(notice.graphics(), sign, 64, ui::mutedInk);
+    notice.addText(sign + QPointF(0, 56), "No connection", ui::title.centred());
+    notice
+        .addText(sign + QPointF(-textWidth / 2, 100),
+                 "No drills are saved on this device yet. The catalogue will appear as soon as "
+                 "the connection is back.",
+                 ui::body.sized(15).in(ui::mutedInk).centred().pitched(22))
+        .setBoxWidth(textWidth);
+}
+
+void drawSettingPanel(Sprite& panel) {
+    drawDrawer(panel.add("settingpanel"));
+
+    auto& changePassword = panel.addAt({drawerPadding, 240}, "changepwdpanel");
+    changePassword.addField({}, "inputText1", ui::body);
+    changePassword.addField({0, 40}, "inputText2", ui::body);
+}
+
+} // namespace a320

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "stage/sprite.h"
+
+namespace a320 {
+
+// What surrounds the catalogue once the trainee is logged in.
+
+inline constexpr double settingsDrawerWidth = 252;
+
+/// With the fields `txt` and `connStatustxt`.
+void drawLoggedInHeader(Sprite& header);
+void drawOfflineNotice(Sprite& notice);
+/// The drawer `settingpanel`, closed: it lies right of the origin, with its button left of it.
+void drawSettingPanel(Sprite& panel);
+
+} // namespace a320

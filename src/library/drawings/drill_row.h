@@ -1,0 +1,23 @@
+#pragma once
+
+#include "library/service/drill_record.h"
+#include "stage/sprite.h"
+
+namespace a320 {
+
+/// Where the columns of the drill list start.
+namespace drillColumn {
+inline constexpr double name = 34;
+inline constexpr double system = 447;
+inline constexpr double phase = 683;
+inline constexpr double markers = 800;
+inline constexpr double markerCentre = 821;
+} // namespace drillColumn
+
+inline constexpr Colour downloadArrowColour = 0x7C8B9C;
+
+void drawDrillRow(Sprite& row, const ListedDrill& drill);
+/// The rule below the row and, while it is lit, its highlight.
+void drawDrillRowGround(Sprite& row, QSizeF size, bool lit);
+
+} // namespace a320

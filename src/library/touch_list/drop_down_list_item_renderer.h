@@ -1,0 +1,23 @@
+#pragma once
+
+#include "library/touch_list/item_renderer.h"
+
+namespace a320 {
+
+/// A row of a filter's drop-down: one label.
+class DropDownListItemRenderer : public ITouchListItemRenderer {
+public:
+    const QString& data() const { return data_; }
+    void setData(const QString& label);
+
+    /// A separator lies below the row.
+    double drawnHeight() const override { return itemHeight() + 1; }
+
+private:
+    void createParts() override;
+    void updateParts() override;
+
+    QString data_;
+};
+
+} // namespace a320

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/touch_list/item_renderer.h"
+#include "library/touch_list/list_motion.h"
+#include "platform/timer.h"
+
+namespace a320 {
+
+/// A vertical list for the finger. It sends ListItemEvent::ITEM_SELECTED for a tap on a row while
+/// it is at rest.
+///
+/// Only the rows in view are on the stage, so scrolling costs the same however many there are.
+/// The list does not clip the two at its ends: its owner masks it.
+class TouchList : public Sprite {
+public:
+    TouchList(double width, double height);
+
+    double listWidth() const { return size_.width(); }
+    double listHeight() const { return size_.height(); }
+    double contentHeight() const { return contentHeight_; }
+    double offset() const { return motion_.offset(); }
+
+    void addListItem(std::unique_ptr<ITouchListItemRenderer> row);
+    /// Leaves a gap: the rows below keep their places.
+    void removeListItem(std::size_t position);
+    void removeListItems();
+    /// Call before adding the rows of a new filter: brings the offset back into their range.
+    void filterList() { listTimer_.start(); }
+    void resize(double width, double height);
+
+private:
+    void onPress();
+    void onMove();
+    void onRelease();
+    void onItemPress(const ListItemEvent& event);
+    void onItemSelected(const ListItemEvent& event);
+    void cancelTap();
+    void tick();
+    void fadeScrollBar(int tenths);
+    void layOut();
+    void showRowsInView();
+
+    QSizeF size_;
+    double contentHeight_ = 0;
+    Sprite& content_;
+    Shape& scrollBar_;
+    /// The bar's opacity. The list is at rest, and takes taps, only while it is 0.
+    int barTenths_ = 0;
+    /// From top to bottom.
+    std::vector<std::unique_ptr<ITouchListItemRenderer>> rows_;
+    ListMotion motion_;
+    bool pressed_ = false;
+    QPointer<ITouchListItemRenderer> armed_;
+    bool tapPending_ = false;
+    Timer listTimer_;
+};
+
+} // namespace a320

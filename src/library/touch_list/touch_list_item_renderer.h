@@ -1,0 +1,32 @@
+#pragma once
+
+#include "library/service/drill_record.h"
+#include "library/touch_list/item_renderer.h"
+
+namespace a320 {
+
+/// A drill's row in the catalogue. It takes presses only where it draws something.
+class TouchListItemRenderer : public ITouchListItemRenderer {
+public:
+    explicit TouchListItemRenderer(ListedDrill drill);
+
+    const ListedDrill& drill() const { return drill_; }
+
+    /// Shows the circle for a downloaded drill and the arrow for any other.
+    void filterSelectedList(bool isSelected);
+    /// Marks the row busy: the indicator beside the circle.
+    void pressHandler();
+    /// Takes the busy indicator out of the row for good.
+    void removeDownLoader();
+
+private:
+    enum class Indicator { Hidden, Shown, Removed };
+
+    void createParts() override;
+    void updateParts() override;
+
+    ListedDrill drill_;
+    Indicator indicator_ = Indicator::Hidden;
+};
+
+} // namespace a320
