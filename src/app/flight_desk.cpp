@@ -40,6 +40,10 @@ void FlightDesk::armButtons() {
     child("btnPlay").on(Pointer::Click, this, &FlightDesk::onPlay);
     child("btnRestart").on(Pointer::Click, this, &FlightDesk::onRestart);
     child("btnClose").on(Pointer::Down, this, &FlightDesk::onClose);
+    if (trainer_.library.stores.isAppleUserLogin())
+        child("btnInfo").hide();
+    else
+        child("btnInfo").on(Pointer::Down, this, [this] { trainer_.library.openMoreInfo(); });
 }
 
 void FlightDesk::onLoadXmlDrill(const QString&) {

@@ -17,6 +17,8 @@ public:
     void checkInternetConnection();
 
     void onLoadXmlDrill(const QString& url);
+    /// Resets the cockpit and hands control back to the document.
+    void onClose();
 
 private:
     void start();
@@ -24,7 +26,6 @@ private:
     void onCompleteLoadDrillUrl();
     void onPlay();
     void onRestart();
-    void onClose();
     void resetCockpit();
 
     Trainer& trainer_;

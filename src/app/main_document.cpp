@@ -14,7 +14,12 @@ MainDocument::MainDocument(Trainer& trainer)
 
 void MainDocument::start() {
     startVideos();
-    showPage(mainDrillUrl_);
+    if (!trainer_.platform.runtime.isMobile())
+        return showPage(mainDrillUrl_);
+    appManager_ = &add<AppManager>("appManager", trainer_.library, *this);
+    mainDrillLdr_.on(Pointer::Click, this, &MainDocument::onOverlayTap);
+    orintation();
+    showPage();
 }
 
 void MainDocument::startVideos() {
@@ -30,9 +35,45 @@ void MainDocument::startVideos() {
                              runtime.platformCode);
 }
 
-void MainDocument::showPage(const std::optional<QString>& url) {
+void MainDocument::orintation() {
+    const Qt::ScreenOrientation held = orientation_.orientation();
+    orientation_.setOrientation(orientationChangeListener(held) ? held : Qt::LandscapeOrientation);
+    orientation_.changing = &MainDocument::orientationChangeListener;
+}
+
+bool MainDocument::orientationChangeListener(Qt::ScreenOrientation after) {
+    return after != Qt::PortraitOrientation && after != Qt::InvertedPortraitOrientation;
+}
+
+void MainDocument::showLoading() {
     mainDrillLdr_.showLoading();
-    if (!url || flightDeskPanel_)
+    if (appManager_)
+        appManager_->hide();
+}
+
+void MainDocument::showLoadFailure(const QString& reason) {
+    mainDrillLdr_.showFailure(reason);
+}
+
+void MainDocument::onOverlayTap() {
+    if (!mainDrillLdr_.failed())
+        return;
+    // A drill that failed halfway has already left its mark on the cockpit.
+    if (flightDeskPanel_)
+        flightDeskPanel_->onClose();
+    else
+        onCloseEvent();
+}
+
+void MainDocument::showPage(const std::optional<QString>& url) {
+    if (!url) {
+        mainDrillLdr_.showIdle();
+        if (appManager_)
+            appManager_->show();
+        return;
+    }
+    showLoading();
+    if (flightDeskPanel_)
         return;
     flightDeskPanel_ = &add<FlightDesk>("flightDeskPanel", trainer_, *this, *url);
     flightDeskPanel_->hide();
@@ -40,6 +81,8 @@ void MainDocument::showPage(const std::optional<QString>& url) {
 }
 
 void MainDocument::onCloseEvent() {
+    if (appManager_)
+        appManager_->show();
     mainDrillLdr_.dismiss();
     if (flightDeskPanel_)
         std::exchange(flightDeskPanel_, nullptr)->destroyLater();

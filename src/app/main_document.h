@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/loading_overlay.h"
+#include "library/account/app_manager.h"
+#include "platform/screen_orientation.h"
 
 namespace a320 {
 
@@ -9,28 +11,40 @@ class Trainer;
 
 /// The root of the application's objects. It switches between the loading overlay, the account
 /// screens of a mobile device, and the flight desk.
-class MainDocument : public Sprite {
+class MainDocument : public Sprite, public DrillHost {
 public:
     static constexpr auto DEFAULT_XML_PATH = "XML/tz_training02.xml";
 
     explicit MainDocument(Trainer& trainer);
 
-    /// Opens the flight desk for a drill, unless there is one already.
-    void showPage(const std::optional<QString>& url = std::nullopt);
-    /// Discards the flight desk.
+    /// Opens the flight desk for a drill, unless there is one already. Without an address, shows
+    /// the account screens.
+    void showPage(const std::optional<QString>& url = std::nullopt) override;
+    void showLoading() override;
+    /// On a mobile device a tap on the message leads back to the catalogue.
+    void showLoadFailure(const QString& reason) override;
+    /// Discards the flight desk and shows the account screens again.
     void onCloseEvent();
 
     LoadingOverlay& mainDrillLdr() const { return mainDrillLdr_; }
     FlightDesk* flightDeskPanel() const { return flightDeskPanel_; }
+    ScreenOrientation& screenOrientation() { return orientation_; }
 
 private:
     void start();
     void startVideos();
+    /// Locks the screen to landscape.
+    void orintation();
+    static bool orientationChangeListener(Qt::ScreenOrientation after);
+    void onOverlayTap();
 
     Trainer& trainer_;
     QString mainDrillUrl_;
     LoadingOverlay& mainDrillLdr_;
+    /// Only on a mobile device.
+    AppManager* appManager_ = nullptr;
     FlightDesk* flightDeskPanel_ = nullptr;
+    ScreenOrientation orientation_;
 };
 
 } // namespace a320

@@ -21,4 +21,11 @@ void Library::openMoreInfo() {
     platform.credentials.read(stores.email(), requests_, logIn);
 }
 
+void Library::forgetAccount() {
+    videoManager.videoDownLoad.stop();
+    platform.credentials.remove(stores.email());
+    stores.clearAccount();
+    platform.storage.wipe();
+}
+
 } // namespace a320

@@ -14,6 +14,8 @@ public:
     /// Opens the web page of the drill last started online in the browser, logged in. It does
     /// nothing before such a start and on iOS, and any failure is silent.
     void openMoreInfo();
+    /// Deletes the stored account, its password, and all of application storage.
+    void forgetAccount();
 
     Platform& platform;
     const AircraftVariant variant;

@@ -6,7 +6,7 @@
 namespace a320 {
 
 /// Which way up the application shows on a device that can be turned.
-class ScreenOrientation : private QObject {
+class ScreenOrientation : public QObject {
 public:
     /// Starts as the screen is held, and follows it from then on.
     ScreenOrientation();

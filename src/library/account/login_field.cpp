@@ -6,6 +6,8 @@ namespace a320 {
 
 LoginField::LoginField(InputField& input, QString placeholder, Kind kind)
     : input_(input), placeholder_(std::move(placeholder)), kind_(kind) {
+    input_.setPrompt(placeholder_);
+    input_.parent()->child(input_.name() + "Box").on(Pointer::Down, &input_, &InputField::setFocus);
     input_.on(Input::FocusIn, this, &LoginField::onFocusIn);
     input_.on(Input::FocusOut, this, &LoginField::onFocusOut);
 }

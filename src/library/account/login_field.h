@@ -5,6 +5,7 @@
 namespace a320 {
 
 /// Gives an entry field a placeholder that it holds, as its text, while it is empty and at rest.
+/// A press on the box drawn around the field gives it the focus too.
 class LoginField : public QObject {
 public:
     enum Kind { Plain, Secret };

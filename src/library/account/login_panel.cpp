@@ -83,6 +83,7 @@ void LoginPanel::stopSpinners() {
 
 void LoginPanel::checkInput() {
     const bool armed = emailTxt_->filled() && pwdTxt_->filled();
+    findDescendant("retryHint")->hide();
     loginButton().show();
     loginButton().setButtonMode(armed);
     loginButton().setAlpha(armed ? 1 : disarmedAlpha);
@@ -112,7 +113,7 @@ void LoginPanel::onLoginPress() {
     if (!isWebAddress(library_.protocol.root()))
         return onUnreachable();
 
-    monitor_.stop();
+    abandonAttempt();
     attempt_ = {emailTxt_->text(), pwdTxt_->text()};
     awaitsProbe_ = true;
     library_.netStatus.startMonitor();
@@ -141,7 +142,6 @@ void LoginPanel::flagReviewAccount(const QString& email) {
 void LoginPanel::postLoginData(const Credentials& account) {
     if (!isWebAddress(library_.protocol.root()))
         return onUnreachable();
-    scrollList_.reset();
     attempt_ = account;
     monitor_.start();
 }
@@ -154,11 +154,15 @@ void LoginPanel::dismiss() {
     pwdTxt_->showPlaceholder();
 }
 
-void LoginPanel::returnToForm() {
+void LoginPanel::abandonAttempt() {
     scrollList_.reset();
     monitor_.stop();
     attempt_.reset();
     awaitsProbe_ = false;
+}
+
+void LoginPanel::returnToForm() {
+    abandonAttempt();
     if (!parent()) {
         // The stored account has just failed, and would only fail again.
         const QScopedValueRollback byHand(mayLogInAutomatically_, false);
@@ -181,6 +185,7 @@ void LoginPanel::onUnreachable() {
     emailTxt_->showPlaceholder();
     pwdTxt_->clear();
     loginButton().hide();
+    findDescendant("retryHint")->show();
 }
 
 void LoginPanel::logOut() {

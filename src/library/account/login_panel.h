@@ -35,6 +35,7 @@ private:
     void showForm();
     void showAutomaticLogin();
     void stopSpinners();
+    void abandonAttempt();
     void returnToForm();
     void onLoginPress();
     void onProbe(bool available);

@@ -13,9 +13,15 @@ constexpr double rowHeight = 40;
 } // namespace
 
 FilterDropDown::FilterDropDown(const QString& listName, double listHeight, const QString& heading)
-    : container_(addAt({0, listOffset}, listName)), listHeight_(listHeight) {
-    drawDropDown(*this, heading);
+    : shadow_(addAt<Shape>({0, listOffset})), container_(addAt({0, listOffset}, listName)),
+      listHeight_(listHeight) {
+    drawFilterDropDown(*this, heading);
     hideScrollList();
+}
+
+void FilterDropDown::setOpen(bool open) {
+    shadow_.setVisible(open);
+    container_.setVisible(open);
 }
 
 QString FilterDropDown::heading() const {
@@ -37,7 +43,7 @@ void FilterDropDown::addScrollList(const QStringList& labels) {
         row->setItemHeight(rowHeight);
         list.addListItem(std::move(row));
     }
-    container_.setMask(QRectF(0, 0, dropDownWidth, std::min(listHeight_, list.contentHeight())));
+    frameOpenList(container_, shadow_, std::min(listHeight_, list.contentHeight()));
     list.on(ListItemEvent::ITEM_SELECTED, this, &FilterDropDown::onChoice);
 }
 

@@ -8,8 +8,8 @@ namespace a320 {
 class FilterDropDown : public Sprite {
 public:
     bool isOpen() const { return container_.visible(); }
-    void showScrollList() { container_.show(); }
-    void hideScrollList() { container_.hide(); }
+    void showScrollList() { setOpen(true); }
+    void hideScrollList() { setOpen(false); }
     void setDisplayHeading(const QString& heading);
 
 protected:
@@ -21,8 +21,10 @@ protected:
     int chosenRow() const { return chosenRow_; }
 
 private:
+    void setOpen(bool open);
     void onChoice(const ListItemEvent& event);
 
+    Shape& shadow_;
     Sprite& container_;
     double listHeight_;
     int chosenRow_ = 0;

@@ -23,9 +23,9 @@ std::optional<DrillList> readDrillList(const HttpResponse& response) {
 } // namespace
 
 ScrollList::ScrollList(AppManager& main, Credentials account, bool available)
-    : main_(main), library_(main.library()), account_(std::move(account)), offline_(library_, *this),
-      monitor_(library_.platform.http, library_.protocol.root(),
-               [this](bool reported) { onConnectivity(reported); }),
+    : main_(main), library_(main.library()), account_(std::move(account)),
+      offline_(library_, *this), monitor_(library_.platform.http, library_.protocol.root(),
+                                          [this](bool reported) { onConnectivity(reported); }),
       listRetry_(listRetrySeconds, Timer::Once, [this] { requestDrillList(); }),
       builder_([this] { onBuildFrame(); }) {
     setName("_scrollList");

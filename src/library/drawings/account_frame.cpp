@@ -15,11 +15,12 @@ constexpr double margin = 62;
 constexpr double drawerPadding = 20;
 constexpr QSizeF drawerButton(settingsDrawerWidth - 2 * drawerPadding, 42);
 
-/// A button with its explanation below it, as one object.
+/// A button with its explanation below it.
 void addAction(Sprite& drawer, const QString& name, double y, const QString& label, Colour colour,
                const QString& explanation) {
-    Sprite& button = addButton(drawer, name, {{drawerPadding, y}, drawerButton}, label, colour);
-    TextField& words = button.addText({2, drawerButton.height() + 10}, explanation,
+    const QRectF face({drawerPadding, y}, drawerButton);
+    addButton(drawer, name, face, label, colour);
+    TextField& words = drawer.addText(face.bottomLeft() + QPointF(2, 10), explanation,
                                       ui::body.in(ui::mutedInk).pitched(18));
     words.setBoxWidth(drawerButton.width() - 4);
 }
@@ -38,7 +39,12 @@ void drawDrawer(Sprite& drawer) {
     drawGear(gear.graphics(), key.center(), ui::ink);
     gear.setButtonMode(true);
 
-    addAction(drawer, "downLoadAllDrillBtn", headerHeight + 24, "Download all drills", ui::accent,
+    // What shows while the button above it is hidden.
+    constexpr QRectF recess({drawerPadding, headerHeight + 24}, drawerButton);
+    ground.roundRect(recess, ui::cornerRadius - 1, filled(ui::backdrop, 0.55));
+    drawer.addText(recess.center(), "Downloads need a connection",
+                   ui::buttonLabel.faced(Face::Prose).in(ui::mutedInk));
+    addAction(drawer, "downLoadAllDrillBtn", recess.top(), "Download all drills", ui::accent,
               "Saves the drills on this device, for use without a connection.");
     addAction(drawer, "logout", Stage::area.bottom() - 116, "Log out", ui::raised,
               "Also removes the saved drills from this device.");
@@ -52,12 +58,14 @@ void drawLoggedInHeader(Sprite& header) {
     ground.rect({0, 0, Stage::area.width(), headerHeight}, filled(ui::surface));
     ground.rect({0, headerHeight - 1, Stage::area.width(), 1}, filled(ui::raised));
     ground.roundRect(status, status.height() / 2, filled(0x07090C));
-    drawEmblem(ground, {margin + 15, headerMiddle}, 15);
+    drawEmblem(ground, {margin + 18, headerMiddle}, 18);
 
     const TextFormat line = ui::heading.anchored(Anchor::Middle);
-    header.addText({margin + 42, headerMiddle}, "A320 Procedures Trainer", line.sized(17));
-    header.addField({status.left() - 16, headerMiddle}, "txt", line.faced(Face::Prose).right())
-        .fitInto(480);
+    header.addText({margin + 48, headerMiddle - 10}, "A320 Procedures Trainer", line.sized(16));
+    header
+        .addField({margin + 48, headerMiddle + 11}, "txt",
+                  line.faced(Face::Prose).sized(13).in(ui::mutedInk))
+        .fitInto(580);
     header.addField(status.center(), "connStatustxt", line.sized(12).spaced(0.5).centred());
 }
 

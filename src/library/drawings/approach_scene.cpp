@@ -24,9 +24,11 @@ QPointF onGround(double across, double ahead) {
     return vanishingPoint + QPointF(across, eyeHeight) * focalLength / ahead;
 }
 
-void drawPatch(Shape& shape, double left, double right, double from, double to, const Paint& paint) {
+void drawPatch(Shape& shape, double left, double right, double from, double to,
+               const Paint& paint) {
     shape.polygon(
-        {onGround(left, from), onGround(right, from), onGround(right, to), onGround(left, to)}, paint);
+        {onGround(left, from), onGround(right, from), onGround(right, to), onGround(left, to)},
+        paint);
 }
 
 void drawLight(Shape& shape, double across, double ahead, Colour colour) {

@@ -34,8 +34,9 @@ void drawColumnHeads(Sprite& sheet) {
 
 void drawKey(Sprite& sheet) {
     constexpr double y = listBottom + bandHeight / 2;
-    constexpr std::tuple<double, Colour, const char*> classes[] = {
-        {16, Colours::RED, "Warning"}, {110, Colours::AMBER, "Caution"}, {200, Colours::GREEN, "Other"}};
+    constexpr std::tuple<double, Colour, const char*> classes[] = {{16, Colours::RED, "Warning"},
+                                                                   {110, Colours::AMBER, "Caution"},
+                                                                   {200, Colours::GREEN, "Other"}};
     Shape& marks = sheet.addShape();
     for (const auto& [x, colour, meaning] : classes) {
         marks.circle({x, y}, 5, filled(colour));
@@ -88,7 +89,7 @@ void drawCatalogue(Sprite& drillListMc) {
     addFilters(drillListMc);
 }
 
-void drawDropDown(Sprite& dropDown, const QString& heading) {
+void drawFilterDropDown(Sprite& dropDown, const QString& heading) {
     const QRectF face(0, 0, dropDownWidth, filterHeight);
     auto& hit = dropDown.add("hitMc");
     hit.setButtonMode(true);
@@ -101,6 +102,13 @@ void drawDropDown(Sprite& dropDown, const QString& heading) {
     dropDown.addField({12, face.center().y()}, "txt", ui::buttonLabel.left(), heading)
         .fitInto(face.width() - 48)
         .setTakesPointer(false);
+}
+
+void frameOpenList(Sprite& container, Shape& shadow, double height) {
+    const QRectF area(0, 0, dropDownWidth, height);
+    container.setMask(area);
+    ui::drawShadow(shadow.clear(), area, 2);
+    shadow.roundRect(grown(area, 1), 2, filled(ui::border));
 }
 
 } // namespace a320

@@ -10,6 +10,8 @@ inline constexpr double dropDownWidth = 252;
 /// The catalogue's sheet with `containerMc`, the filters and `submitBtn`.
 void drawCatalogue(Sprite& drillListMc);
 /// A closed drop-down: `hitMc` and the heading `txt`.
-void drawDropDown(Sprite& dropDown, const QString& heading);
+void drawFilterDropDown(Sprite& dropDown, const QString& heading);
+/// Cuts a drop-down's list to that height and lifts it off the sheet below.
+void frameOpenList(Sprite& container, Shape& shadow, double height);
 
 } // namespace a320

@@ -29,7 +29,8 @@ std::optional<Colour> classColour(const QString& refID) {
 void addCell(Sprite& row, double start, double end, const QString& text) {
     constexpr qsizetype longestText = 200;
     const double room = end - start;
-    TextField& cell = row.addText({start, middle}, text.left(longestText).replace('\n', ' '), cellFormat);
+    TextField& cell =
+        row.addText({start, middle}, text.left(longestText).replace('\n', ' '), cellFormat);
     if (cell.textWidth() > room) {
         const double fitting = std::floor(cellFormat.size * room / cell.textWidth());
         cell.setFormat(cellFormat.sized(std::max(smallestText, fitting)));
@@ -65,7 +66,8 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
 }
 
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit) {
-    row.child<Shape>("rule").clear().rect({0, size.height() - 1, size.width(), 1}, filled(0xEDF0F4));
+    row.child<Shape>("rule").clear().rect({0, size.height() - 1, size.width(), 1},
+                                          filled(0xEDF0F4));
     Shape& highlight = row.graphics().clear();
     if (lit)
         highlight.rect({0, 0, size.width() - 100, size.height()}, filled(0x61A7E2, 0.9));

@@ -38,7 +38,7 @@ void drawTitle(Sprite& title) {
 
 void addEntry(Sprite& form, const QString& name, QPointF corner) {
     const QRectF box = QRectF(corner, fieldSize).adjusted(-10, -10, 10, 10);
-    form.addShape().roundRect(box, ui::cornerRadius - 1, filled(0xFFFFFF));
+    form.add(name + "Box").graphics().roundRect(box, ui::cornerRadius - 1, filled(0xFFFFFF));
     form.addAt<InputField>(corner, name, fieldSize, ui::body.sized(13).in(placeholderColour));
 }
 
@@ -51,6 +51,8 @@ void drawForm(Sprite& form) {
     addEntry(form, "pwdTxt", passwordCorner);
     // The button gives way to the spinner, which then turns in this recess.
     form.graphics().roundRect(loginButton, ui::cornerRadius - 1, filled(ui::backdrop, 0.55));
+    form.addField(loginButton.center(), "retryHint",
+                  ui::buttonLabel.faced(Face::Prose).in(ui::mutedInk), "Enter your details again");
     addButton(form, "login_Btn", loginButton, "Log in", ui::accent);
 }
 
@@ -65,8 +67,8 @@ void drawRejection(Sprite& notice) {
     notice.addText(noticeHeading, "Incorrect email or password", ui::heading.sized(14));
 
     auto& link = notice.addAt(noticeDetail, "forgotpwd");
-    const TextField& words =
-        link.addText({}, "Forgot your password?", ui::body.sized(13).in(ui::highlight).underlined());
+    const TextField& words = link.addText({}, "Forgot your password?",
+                                          ui::body.sized(13).in(ui::highlight).underlined());
     link.graphics().rect(grown(words.bounds(), 6), hitArea());
     link.setButtonMode(true);
 }
@@ -95,8 +97,8 @@ void drawSplash(Sprite& splash) {
 void drawLoginPanel(Sprite& panel, AircraftVariant variant) {
     addApproachScene(panel);
     drawTitle(panel.add("loginPageTitle"));
-    panel.addAt<DoreveType>({Stage::area.right() - 20, Stage::area.bottom() - 30}, "doreve", variant,
-                            ui::caption.sized(12).right());
+    panel.addAt<DoreveType>({Stage::area.right() - 20, Stage::area.bottom() - 30}, "doreve",
+                            variant, ui::caption.sized(12).right());
     drawForm(panel.addAt(formOrigin, "loginMc"));
     drawRejection(panel.add("incorrectLoginDetails"));
     drawNoService(panel.add("noInternatDetect"));

@@ -65,7 +65,9 @@ void TouchList::layOut() {
 
 void TouchList::showRowsInView() {
     content_.setY(offset());
-    const auto above = [this](const auto& row) { return row->y() + row->drawnHeight() <= -offset(); };
+    const auto above = [this](const auto& row) {
+        return row->y() + row->drawnHeight() <= -offset();
+    };
     const auto below = [this](const auto& row) { return row->y() >= listHeight() - offset(); };
 
     for (DisplayObject* child : std::vector(content_.children())) {
@@ -133,8 +135,8 @@ void TouchList::tick() {
     const bool moving = motion_.dragging() || motion_.gliding();
     fadeScrollBar(moving ? 1 : -1);
     if (moving && contentHeight_ > 0)
-        scrollBar_.setY(std::min(listHeight() * -offset() / contentHeight_,
-                                 listHeight() - shortestBar));
+        scrollBar_.setY(
+            std::min(listHeight() * -offset() / contentHeight_, listHeight() - shortestBar));
     if (!pressed_ && barTenths_ == 0 && motion_.inRange())
         listTimer_.stop();
 }
