@@ -1,6 +1,10 @@
 #include "displays/display_classes.h"
 
 #include "displays/display_manager.h"
+#include "displays/pages/bottom_display.h"
+#include "displays/pages/engine_display.h"
+#include "displays/pages/ewd_display.h"
+#include "displays/pages/status_display.h"
 
 namespace a320 {
 namespace {
@@ -21,13 +25,13 @@ using Holder = DisplayClass::Holder;
 constexpr DisplayClass DISPLAY_CLASSES[] = {
     {DisplayManager::APU, make<Display>, Holder::Sd},
     {DisplayManager::BLEED, make<Display>, Holder::Sd},
-    {DisplayManager::BOTTOM, make<Display>, Holder::Sd},
+    {DisplayManager::BOTTOM, make<BottomDisplay>, Holder::Sd},
     {DisplayManager::COND, make<Display>, Holder::Sd},
     {DisplayManager::CRUISE, make<Display>, Holder::Sd},
     {DisplayManager::DOOR, make<Display>, Holder::Sd},
     {DisplayManager::ELEC, make<Display>, Holder::Sd},
-    {DisplayManager::ENGINE, make<Display>, Holder::Sd},
-    {DisplayManager::EWD, make<Display>, Holder::Ewd},
+    {DisplayManager::ENGINE, make<EngineDisplay>, Holder::Sd},
+    {DisplayManager::EWD, make<EwdDisplay>, Holder::Ewd},
     {DisplayManager::FCTL, make<Display>, Holder::Sd},
     {DisplayManager::FUEL, make<Display>, Holder::Sd},
     {DisplayManager::HYD, make<Display>, Holder::Sd},
@@ -36,8 +40,8 @@ constexpr DisplayClass DISPLAY_CLASSES[] = {
     {DisplayManager::FO_PFD, make<Display>, Holder::Own},
     {DisplayManager::FO_ND, make<Display>, Holder::Own},
     {DisplayManager::PRESS, make<Display>, Holder::Sd},
-    {DisplayManager::STATUS, make<Display>, Holder::Sd},
-    {DisplayManager::STATUS2, make<Display>, Holder::Sd},
+    {DisplayManager::STATUS, make<StatusDisplay>, Holder::Sd},
+    {DisplayManager::STATUS2, make<StatusDisplay>, Holder::Sd},
     {DisplayManager::WHEEL, make<Display>, Holder::Sd},
 };
 

@@ -22,12 +22,6 @@ TextFormat fractionFormat(const TextFormat& format) {
     return format.sized(format.size * fractionSize).left().anchored(Anchor::Baseline);
 }
 
-void addHiddenNeedle(Sprite& readout, QPointF pivot, const DialClass& dialClass) {
-    auto& needle = readout.addAt<Clip>(pivot, dialClass.parts.needle);
-    drawRadial(needle.graphics(), 0, 0, 5, needlePaint);
-    needle.hide();
-}
-
 /// `wholeEnd` is the x at which the whole digits are aligned.
 RotaryPointer& drawDistance(DistanceReadout& readout, const DialClass& dialClass, double wholeEnd,
                             const TextFormat& format) {
@@ -35,7 +29,7 @@ RotaryPointer& drawDistance(DistanceReadout& readout, const DialClass& dialClass
     readout.addField({wholeEnd, baseline}, dialClass.parts.whole,
                      format.anchored(Anchor::Baseline));
     readout.addField({0, baseline}, dialClass.parts.fraction, fractionFormat(format));
-    addHiddenNeedle(readout, {8, 0}, dialClass);
+    addHiddenNeedle(readout, {8, 0}, dialClass.parts.needle);
     readout.onCreate();
     return readout;
 }
@@ -45,6 +39,12 @@ RotaryPointer& drawDistance(DistanceReadout& readout, const DialClass& dialClass
 void drawRadial(Shape& shape, double degrees, double fromRadius, double toRadius,
                 const Paint& paint) {
     shape.line(polar({}, fromRadius, degrees), polar({}, toRadius, degrees), paint);
+}
+
+void addHiddenNeedle(Sprite& readout, QPointF pivot, const QString& name) {
+    auto& needle = readout.addAt<Clip>(pivot, name);
+    drawRadial(needle.graphics(), 0, 0, 5, needlePaint);
+    needle.hide();
 }
 
 void drawScale(Sprite& face, const DialClass& dialClass, const Look& look) {
@@ -63,8 +63,11 @@ void drawScale(Sprite& face, const DialClass& dialClass, const Look& look) {
         tick(value);
         // Beside a flank of the arc a number needs more room the longer it is.
         const double flank = std::abs(polar({}, 1, scale.angleOf(value)).x());
-        const double inset = tickLength + 5.2 + flank * 2.6 * double(text.size() - 1);
-        face.addText(scale.at(value, inset), text, glass::smallLabel);
+        TextField& number = face.addText({}, text, glass::smallLabel);
+        // A monospaced point would leave a gap in so small a number.
+        if (text.contains('.'))
+            number.setFormat(glass::smallLabel.faced(Face::Legend));
+        number.setPos(scale.at(value, tickLength + 5.2 + flank * (number.textWidth() - 5.5) / 2));
     }
     for (const auto& [from, to, colour] : look.zones)
         shape.arc({}, look.radius - 0.4, scale.angleOf(from), scale.angleOf(to),
@@ -90,18 +93,15 @@ void drawDial(RotaryPointer& dial, const DialClass& dialClass, const Look& look)
     drawRadial(needle.graphics(), look.turn, look.radius * look.hub, look.radius + needleOvershoot,
                needlePaint);
     needle.setRotation(dialClass.angleOf(dial.currentValue()));
-    if (look.box > 0) {
-        const QPointF centre = look.digits + QPointF(2.5 - look.box / 2, 0);
-        dial.addShape().rect(centred(centre, look.box, look.format.size + 2.5),
-                             filled(glass::black).outlined(glass::grey));
-    }
+    if (look.box > 0)
+        dial.addShape().rect(look.digitBox(), filled(glass::black).outlined(glass::grey));
     addDigits(dial, look.digits, dialClass, look.format);
 }
 
 RotaryPointer& addReadout(Sprite& page, QPointF right, const QString& name,
                           const DialClass& dialClass, const TextFormat& format) {
     auto& readout = page.addAt<RotaryPointer>(right, name, dialClass);
-    addHiddenNeedle(readout, {-format.size * cellWidth, 0}, dialClass);
+    addHiddenNeedle(readout, {-format.size * cellWidth, 0}, dialClass.parts.needle);
     addDigits(readout, {}, dialClass, format);
     readout.onCreate();
     return readout;

@@ -54,6 +54,10 @@ struct Look {
     TextFormat format = glass::value;
     /// The width of a grey box around the digits; 0 for none.
     double box = 0;
+
+    QRectF digitBox() const {
+        return centred(digits + QPointF(2.5 - box / 2, 0), box, format.size + 2.5);
+    }
 };
 
 /// Digits alone; `right` is their right end, halfway up. The needle is there but hidden.
@@ -83,6 +87,8 @@ void drawDial(RotaryPointer& dial, const DialClass& dialClass, const Look& look)
 /// A stroke along the radius at that angle, as needles and limit marks are.
 void drawRadial(Shape& shape, double degrees, double fromRadius, double toRadius,
                 const Paint& paint);
+/// The needle of a dial that only shows digits.
+void addHiddenNeedle(Sprite& readout, QPointF pivot, const QString& name);
 /// The digit fields that the dial's class names, fractions in smaller figures.
 void addDigits(Sprite& dial, QPointF right, const DialClass& dialClass, const TextFormat& format);
 

@@ -19,7 +19,6 @@ EcamText::EcamText(double memoX)
     : textHolder1(add("textHolder1")), textHolder2(addAt({memoX, 0}, "textHolder2")),
       txt_normal(add<Clip>("txt_normal")) {
     txt_normal.addText({memoX / 2, 3.5 * textPadding}, "NORMAL", glass::value);
-    txt_normal.hide();
 }
 
 void EcamText::setAddColourText(const XmlData& row) {

@@ -6,8 +6,11 @@
 namespace a320 {
 namespace {
 
-constexpr TextFormat lineFormat{Face::Display, 11,   Colours::WHITE,      Align::Left,
-                                Anchor::Top,   0.35, EcamTextLine::height};
+constexpr TextFormat lineFormat{Face::Display, 10.25, Colours::WHITE,      Align::Left,
+                                Anchor::Top,   0,     EcamTextLine::height};
+
+/// Centres the capitals in the box that a line may have.
+constexpr double textY = -0.7;
 
 Colour colourNamed(const QString& name) {
     return Colours::named(name).value_or(0);
@@ -30,9 +33,9 @@ TextRuns runsOf(const EcamMarkup& markup, const TextFormat& format) {
 }
 
 TextField& addCounterParts(Sprite& counter, double width, const TextFormat& format) {
-    counter.add<Clip>("bg").graphics().rect({0, 0.5, width, EcamTextLine::height - 1},
+    counter.add<Clip>("bg").graphics().rect({0, 0, width, EcamTextLine::height - 1},
                                             filled(glass::black));
-    return counter.addField({width, 0}, "txt", format.right());
+    return counter.addField({width, textY}, "txt", format.right());
 }
 
 } // namespace
@@ -66,7 +69,7 @@ void EcamTextCountdown::tick() {
 }
 
 EcamTextLine::EcamTextLine()
-    : tfl_(addField({}, "tfl", lineFormat)),
+    : tfl_(addField({0, textY}, "tfl", lineFormat)),
       minuteUpdate_(1, Timer::Once, [this] { countdownMin_->init(minutes_); }) {}
 
 void EcamTextLine::setColorText(const Record& data) {
