@@ -11,7 +11,18 @@ protected:
     }
 };
 
-/// One drawing serves all frames, which keeps a page of a hundred symbols quick to build.
+Clip& hidden(Clip& clip) {
+    clip.hide();
+    return clip;
+}
+
+/// An ink gives it its colour.
+Paint pen() {
+    return glass::line(Colours::WHITE);
+}
+
+} // namespace
+
 Sprite& addInked(Clip& clip, const Inks& inks) {
     Sprite& drawing = clip.add();
     std::vector<int> drawnOn;
@@ -24,18 +35,6 @@ Sprite& addInked(Clip& clip, const Inks& inks) {
     clip.onFrame([&drawing, inks](int frame) { drawing.setTint(inks[frame - 1].colour); });
     return drawing;
 }
-
-Clip& hidden(Clip& clip) {
-    clip.hide();
-    return clip;
-}
-
-/// An ink gives it its colour.
-Paint pen() {
-    return glass::line(Colours::WHITE);
-}
-
-} // namespace
 
 void addBlackout(Sprite& parent, const QRectF& area) {
     parent.add<Backing>().rect(area, filled(glass::black));
@@ -104,6 +103,11 @@ Clip& Page::bus(const QString& name, const QRectF& bar, const QString& words,
     bus.add<Backing>().rect(bar.translated(-bar.center()), filled(glass::darkGrey));
     addInked(bus, {green, amber}).addText({}, words, format);
     return bus;
+}
+
+Clip& Page::box(const QString& name, const QRectF& rect) {
+    return figure(name, {}, {{"GREY", glass::grey}, amber, off},
+                  [&](Sprite& box) { box.graphics().rect(rect, pen()); });
 }
 
 Clip& Page::unit(const QString& name, QPointF pos, const QString& words) {

@@ -40,6 +40,9 @@ enum class Normally { Open, Closed };
 using Points = QList<QPointF>;
 using Drawing = std::function<void(Sprite&)>;
 
+/// Gives the clip a frame for each ink, and one drawing that serves them all, which keeps a page
+/// of a hundred symbols quick to build.
+Sprite& addInked(Clip& clip, const Inks& inks);
 /// Black glass over whatever lies below. It stays black under a tint.
 void addBlackout(Sprite& parent, const QRectF& area);
 /// A triangle whose base is centred on `base`.
@@ -83,6 +86,8 @@ public:
     /// A legend on a grey bar: GREEN, AMBER.
     Clip& bus(const QString& name, const QRectF& bar, const QString& words,
               const TextFormat& format = glass::label);
+    /// The frame around readings: GREY, AMBER, OFF.
+    Clip& box(const QString& name, const QRectF& rect);
     /// A unit that starts at `pos`: CYAN, AMBER, OFF.
     Clip& unit(const QString& name, QPointF pos, const QString& words);
 

@@ -5,6 +5,7 @@
 #include "displays/pages/engine_display.h"
 #include "displays/pages/ewd_display.h"
 #include "displays/pages/status_display.h"
+#include "displays/pages/synoptic_displays.h"
 
 namespace a320 {
 namespace {
@@ -23,26 +24,26 @@ std::unique_ptr<Display> make(DisplayManager& manager) {
 using Holder = DisplayClass::Holder;
 
 constexpr DisplayClass DISPLAY_CLASSES[] = {
-    {DisplayManager::APU, make<Display>, Holder::Sd},
-    {DisplayManager::BLEED, make<Display>, Holder::Sd},
+    {DisplayManager::APU, make<ApuDisplay>, Holder::Sd},
+    {DisplayManager::BLEED, make<BleedDisplay>, Holder::Sd},
     {DisplayManager::BOTTOM, make<BottomDisplay>, Holder::Sd},
-    {DisplayManager::COND, make<Display>, Holder::Sd},
-    {DisplayManager::CRUISE, make<Display>, Holder::Sd},
-    {DisplayManager::DOOR, make<Display>, Holder::Sd},
-    {DisplayManager::ELEC, make<Display>, Holder::Sd},
+    {DisplayManager::COND, make<CondDisplay>, Holder::Sd},
+    {DisplayManager::CRUISE, make<CruiseDisplay>, Holder::Sd},
+    {DisplayManager::DOOR, make<DoorDisplay>, Holder::Sd},
+    {DisplayManager::ELEC, make<ElecDisplay>, Holder::Sd},
     {DisplayManager::ENGINE, make<EngineDisplay>, Holder::Sd},
     {DisplayManager::EWD, make<EwdDisplay>, Holder::Ewd},
-    {DisplayManager::FCTL, make<Display>, Holder::Sd},
-    {DisplayManager::FUEL, make<Display>, Holder::Sd},
-    {DisplayManager::HYD, make<Display>, Holder::Sd},
+    {DisplayManager::FCTL, make<FctlDisplay>, Holder::Sd},
+    {DisplayManager::FUEL, make<FuelDisplay>, Holder::Sd},
+    {DisplayManager::HYD, make<HydDisplay>, Holder::Sd},
     {DisplayManager::CAPT_PFD, make<Display>, Holder::Own},
     {DisplayManager::CAPT_ND, make<Display>, Holder::Own},
     {DisplayManager::FO_PFD, make<Display>, Holder::Own},
     {DisplayManager::FO_ND, make<Display>, Holder::Own},
-    {DisplayManager::PRESS, make<Display>, Holder::Sd},
+    {DisplayManager::PRESS, make<PressDisplay>, Holder::Sd},
     {DisplayManager::STATUS, make<StatusDisplay>, Holder::Sd},
     {DisplayManager::STATUS2, make<StatusDisplay>, Holder::Sd},
-    {DisplayManager::WHEEL, make<Display>, Holder::Sd},
+    {DisplayManager::WHEEL, make<WheelDisplay>, Holder::Sd},
 };
 
 } // namespace
