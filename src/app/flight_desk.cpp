@@ -5,6 +5,8 @@
 #include "app/trainer.h"
 #include "panels/overview/flight_deck_panel_set.h"
 #include "stage/tweens.h"
+#include "trainer/side_pages/gray_page.h"
+#include "trainer/side_pages/widgets/slider.h"
 #include "trainer/trainer_buttons.h"
 
 namespace a320 {
@@ -74,6 +76,9 @@ void FlightDesk::onClose() {
 }
 
 void FlightDesk::resetCockpit() {
+    auto& decisionMaking = child<GrayPage>("decisionMaking");
+    decisionMaking.slider().sliderReset();
+    decisionMaking.showXML();
     Tweens::killTweensOf(*this);
     trainer_.panelManager.resetAllPanels();
     trainer_.displayManager.resetAllDisplays();

@@ -21,6 +21,7 @@ void Trainer::initialiseManagers(Sprite& flightDesk) {
     cursorManager.initialise(flightDesk);
     displayManager.initialise(flightDesk);
     displayGroupManager.initialise(flightDesk);
+    drillVideo.initialise(flightDesk);
 }
 
 } // namespace a320

@@ -2,6 +2,7 @@
 
 #include "core/cursor_manager.h"
 #include "displays/display_group_manager.h"
+#include "displays/drill_video.h"
 #include "displays/sd_screen_display_manager.h"
 #include "library/library.h"
 #include "panels/panel_manager.h"
@@ -45,6 +46,7 @@ public:
     DisplayManager displayManager;
     DisplayGroupManager displayGroupManager;
     SDScreenDisplayManager sdScreenDisplayManager{displayManager};
+    DrillVideo drillVideo{platform.http};
 
     PanelContext panelContext;
     PanelManager panelManager;

@@ -2,12 +2,15 @@
 
 #include "art/glass.h"
 #include "displays/drawings/screens.h"
+#include "displays/pfd_nd_video_component.h"
 
 namespace a320 {
 namespace {
 
 constexpr QPointF pfdInset(10, 10);
 constexpr double ndScale = 1.255;
+/// Left of the PFD, so that the eye goes between the runway and the instruments.
+constexpr QPointF videoPlace(-400, 26);
 
 } // namespace
 
@@ -60,6 +63,7 @@ FlightDisplayGroup::FlightDisplayGroup(DisplayManager& displays, QStringList ids
     : DisplayGroup(displays), pfdHolder(addScreenHolder(*this, "pfdHolder", upperScreenY)),
       ndHolder(addScreenHolder(*this, "ndHolder", lowerScreenY)), ids_(std::move(ids)) {
     drawFlightSurrounds(*this, pilot);
+    addAt<PfdNdVideoComponent>(videoPlace, PfdNdVideoComponent::instanceName);
 }
 
 void FlightDisplayGroup::onCreate() {

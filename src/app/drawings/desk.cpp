@@ -7,6 +7,9 @@
 #include "panels/overview/flight_deck_panel_set.h"
 #include "trainer/help_box.h"
 #include "trainer/info_box.h"
+#include "trainer/side_pages/blue_page.h"
+#include "trainer/side_pages/gray_page.h"
+#include "trainer/side_pages/yellow_page.h"
 
 namespace a320 {
 namespace {
@@ -54,6 +57,12 @@ void addOverlay(Sprite& desk) {
     desk.addAt<MainCloseButton>(firstButton + 4 * buttonPitch, "btnClose");
 }
 
+void addSidePages(Sprite& desk, const Runtime& runtime) {
+    desk.add<BluePage>("environmentalInfo", runtime);
+    desk.add<YellowPage>("quickReferenceHandbook", runtime);
+    desk.add<GrayPage>("decisionMaking", runtime);
+}
+
 } // namespace
 
 void drawFlightDesk(Sprite& desk, Trainer& trainer) {
@@ -61,6 +70,7 @@ void drawFlightDesk(Sprite& desk, Trainer& trainer) {
     addCockpit(desk, trainer);
     addLabels(desk, trainer.variant);
     addOverlay(desk);
+    addSidePages(desk, trainer.platform.runtime);
 }
 
 } // namespace a320

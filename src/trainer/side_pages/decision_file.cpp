@@ -13,7 +13,8 @@ namespace {
 std::vector<XmlElement> atMost(int most, const XmlElement& root, const QString& path) {
     auto found = root.select(path);
     if (std::ssize(found) > most)
-        fail(found[most], QString("the page has no place for more than %1 of '%2'").arg(most).arg(path));
+        fail(found[most],
+             QString("the page has no place for more than %1 of '%2'").arg(most).arg(path));
     return found;
 }
 

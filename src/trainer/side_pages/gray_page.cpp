@@ -53,18 +53,25 @@ DropDown& GrayPage::dropDown() const {
 
 void GrayPage::armControls() {
     for (int number = 1; number <= DecisionFile::mostToggles; ++number)
-        numbered<Clip>("toggleBtn", number).on(Pointer::Click, this, [this, number] { onToggle(number); });
+        numbered<Clip>("toggleBtn", number).on(Pointer::Click, this, [this, number] {
+            onToggle(number);
+        });
     for (int row = 1; row <= DecisionFile::mostTasks; ++row) {
-        numbered<Clip>("capBtn", row).on(Pointer::Down, this, [this, row] { assignTask(row, true, false); });
-        numbered<Clip>("offBtn", row).on(Pointer::Down, this, [this, row] { assignTask(row, false, true); });
+        numbered<Clip>("capBtn", row).on(Pointer::Down, this, [this, row] {
+            assignTask(row, true, false);
+        });
+        numbered<Clip>("offBtn", row).on(Pointer::Down, this, [this, row] {
+            assignTask(row, false, true);
+        });
     }
     for (const char* name : {"dropDown", "continueBtn", "goBackBtn"}) {
         auto& choice = main().child<SwitchButton>(name);
         choice.on(Pointer::Down, this, [this, &choice] { choose(choice); });
     }
-    dropDown().on(side_pages::CustomEvent::ON_UPDATE, this, [this](const side_pages::CustomEvent& event) {
-        showIntention("DIVERT TO " + event.params.value("value"));
-    });
+    dropDown().on(side_pages::CustomEvent::ON_UPDATE, this,
+                  [this](const side_pages::CustomEvent& event) {
+                      showIntention("DIVERT TO " + event.params.value("value"));
+                  });
 }
 
 void GrayPage::armNotes(int number) {
@@ -104,7 +111,8 @@ void GrayPage::showLabels() {
         return given;
     };
     for (int number = 1; number <= DecisionFile::mostToggles; ++number)
-        numbered<Clip>("toggleBtn", number).setVisible(showLabel("toggleTxt", number, file_.toggles));
+        numbered<Clip>("toggleBtn", number)
+            .setVisible(showLabel("toggleTxt", number, file_.toggles));
     for (int number = 1; number <= DecisionFile::mostTimes; ++number)
         showLabel("txt", number, file_.times);
 

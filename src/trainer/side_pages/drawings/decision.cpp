@@ -39,7 +39,8 @@ QRectF cell(int column, int columns, double y, double height) {
 
 /// Stands above the given point.
 void addCaption(Sprite& main, QPointF above, const QString& text) {
-    main.addText(above - QPointF(0, 17), text, ui::caption.faced(Face::ProseBold).sized(10).spaced(0.8));
+    main.addText(above - QPointF(0, 17), text,
+                 ui::caption.faced(Face::ProseBold).sized(10).spaced(0.8));
 }
 
 QString numbered(const char* name, int index) {
@@ -51,7 +52,8 @@ void addToggles(Sprite& main) {
     addCaption(main, {left, togglesY}, "SPECIAL INSTRUCTIONS");
     for (int index = 0; index < DecisionFile::mostToggles; ++index) {
         const bool radio = index < decisionRadioToggles;
-        const QRectF area = cell(radio ? 0 : 1, 2, togglesY + index % decisionRadioToggles * rowHeight, rowHeight);
+        const QRectF area =
+            cell(radio ? 0 : 1, 2, togglesY + index % decisionRadioToggles * rowHeight, rowHeight);
         auto& toggle = main.addAt<Clip>(area.topLeft(), numbered("toggleBtn", index));
         (radio ? drawRadioToggle : drawTickToggle)(toggle, area.size());
         main.add<BoxedText>(numbered("toggleTxt", index), area.adjusted(26, 0, 0, 0), ui::body);
@@ -82,7 +84,8 @@ void addTasks(Sprite& main) {
         const QRectF first = cell(column++, 2, tasksY, rowPitch - 4);
         addCaption(main, first.topLeft(), caption);
         for (int row = 0; row < DecisionFile::mostTasks; ++row)
-            drawTaskButton(main.addAt<ToggleBtn>(first.topLeft() + QPointF(0, row * rowPitch), numbered(name, row)),
+            drawTaskButton(main.addAt<ToggleBtn>(first.topLeft() + QPointF(0, row * rowPitch),
+                                                 numbered(name, row)),
                            first.size());
     }
 }
@@ -92,10 +95,11 @@ void addNotes(Sprite& main) {
     addCaption(main, {left, notesY}, "NOTES");
     for (int index = 0; index < 2; ++index) {
         const QRectF well = cell(index, 2, notesY, notesHeight);
-        main.graphics().roundRect(well, ui::cornerRadius - 1, filled(ui::backdrop).outlined(ui::border));
+        main.graphics().roundRect(well, ui::cornerRadius - 1,
+                                  filled(ui::backdrop).outlined(ui::border));
         const QRectF text = well.adjusted(4, 3, -barWidth - 4, -3);
-        auto& field = main.addAt<InputField>(text.topLeft(), numbered("inputText", index), text.size(), ui::body,
-                                             InputField::Paragraphs);
+        auto& field = main.addAt<InputField>(text.topLeft(), numbered("inputText", index),
+                                             text.size(), ui::body, InputField::Paragraphs);
         auto& bar = main.addAt<ScrollBar>(text.topRight(), numbered("scroll", index),
                                           QSizeF(barWidth, text.height()), ui::mutedInk);
         bar.setScrollTarget(field);
@@ -116,10 +120,12 @@ void addDecision(Sprite& main) {
     intention.graphics().roundRect(line, ui::cornerRadius - 1, filled(0x16314A));
     intention.add<BoxedText>("txt", line.adjusted(70, 1, -70, -1),
                              ui::heading.in(ui::highlight).centred());
-    main.addText({line.left() + 12, line.center().y()}, "Intention", ui::caption.anchored(Anchor::Middle));
+    main.addText({line.left() + 12, line.center().y()}, "Intention",
+                 ui::caption.anchored(Anchor::Middle));
 
     const QRectF face = cell(0, 3, decideY, height);
-    main.addAt<DropDown>(face.topLeft(), "dropDown", face.size(), paperArea.bottom() - face.bottom());
+    main.addAt<DropDown>(face.topLeft(), "dropDown", face.size(),
+                         paperArea.bottom() - face.bottom());
 }
 
 } // namespace
@@ -129,7 +135,8 @@ void drawDecisionPage(Sprite& page, Sprite& main) {
     // A finger can drag the page by its width, which therefore has to be its whole travel.
     sheet::addExtent(page, {tab.left(), paperArea.top(), placedX - openX, paperArea.height()});
     sheet::draw(main.graphics(), paperArea, {}, ui::surface, headerHeight, gray);
-    main.addText({left, header.center().y()}, "Decision making", ui::heading.anchored(Anchor::Middle));
+    main.addText({left, header.center().y()}, "Decision making",
+                 ui::heading.anchored(Anchor::Middle));
     main.add("swipeMc");
 
     auto& label = main.add("grayTab");

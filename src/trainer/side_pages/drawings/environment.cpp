@@ -24,8 +24,8 @@ constexpr double padding = 10;
 constexpr double boxGap = 8;
 constexpr QRectF titleBox(paperArea.left() + margin + padding, paperArea.top() + 2,
                           boxWidth - 2 * padding, headerHeight - 4);
-constexpr QRectF window(paperArea.left() + margin, paperArea.top() + headerHeight + margin, boxWidth,
-                        sheetHeight - headerHeight - margin - 10);
+constexpr QRectF window(paperArea.left() + margin, paperArea.top() + headerHeight + margin,
+                        boxWidth, sheetHeight - headerHeight - margin - 10);
 
 } // namespace
 
@@ -41,7 +41,8 @@ void drawEnvironmentPage(Sprite& page, Sprite& main) {
         auto& box = container.add(name);
         box.addField({padding, padding - 2}, "heading", ui::heading.sized(12.5).in(ui::highlight))
             .setBoxWidth(boxWidth - 2 * padding);
-        box.addField({padding, 0}, "txt", ui::body.sized(12).pitched(16)).setBoxWidth(boxWidth - 2 * padding);
+        box.addField({padding, 0}, "txt", ui::body.sized(12).pitched(16))
+            .setBoxWidth(boxWidth - 2 * padding);
     }
 
     auto& label = main.add("blueTab");

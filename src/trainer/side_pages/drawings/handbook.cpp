@@ -40,7 +40,8 @@ void drawHandbookPage(Sprite& page, Sprite& main) {
 
     auto& label = main.add("yellowTab");
     label.graphics().path(sheet::rounded(tab, Qt::LeftEdge), filled(yellow));
-    label.addText(tab.center() + QPointF(0, 12), "Handbook (QRH)", sheet::tabLabel.in(print)).setRotation(-90);
+    label.addText(tab.center() + QPointF(0, 12), "Handbook (QRH)", sheet::tabLabel.in(print))
+        .setRotation(-90);
     sheet::addArrow(page, "yellow_ArrowBtn", ear.center(), 0, print);
 }
 
@@ -53,8 +54,10 @@ void drawHandbookTable(Sprite& table) {
     table.add<Clip>("tb");
     table.addField({cellPadding, 4}, "title", cell.faced(Face::ProseBold).centred())
         .setBoxWidth(tableWidth - 2 * cellPadding);
-    for (const auto& [name, left] : {std::pair{"column1", 0.0}, std::pair{"column2", tableWidth / 2}})
-        table.addField({left + cellPadding, 0}, name, cell).setBoxWidth(tableWidth / 2 - 2 * cellPadding);
+    for (const auto& [name, left] :
+         {std::pair{"column1", 0.0}, std::pair{"column2", tableWidth / 2}})
+        table.addField({left + cellPadding, 0}, name, cell)
+            .setBoxWidth(tableWidth / 2 - 2 * cellPadding);
 }
 
 void arrangeHandbookTable(Sprite& table) {
@@ -71,7 +74,8 @@ void arrangeHandbookTable(Sprite& table) {
         .rect(frame, filled(rule))
         .rect({1, 1, tableWidth - 2, headBottom - 2}, filled(0xF6E9B4))
         .rect({1, headBottom, tableWidth / 2 - 1.5, bottom - headBottom - 1}, filled(0xFFFFFF))
-        .rect({tableWidth / 2 + 0.5, headBottom, tableWidth / 2 - 1.5, bottom - headBottom - 1}, filled(0xFFFFFF));
+        .rect({tableWidth / 2 + 0.5, headBottom, tableWidth / 2 - 1.5, bottom - headBottom - 1},
+              filled(0xFFFFFF));
 }
 
 void drawHandbookBacking(Sprite& holder) {

@@ -30,7 +30,8 @@ void draw(Shape& shape, const QRectF& rect, Qt::Edges square, Colour paper, doub
           Colour header) {
     shape.path(rounded(rect, square), filled(header));
     // The header's colour stays as a rim, which sets the sheet off from the flight deck.
-    shape.path(rounded(rect.adjusted(1, headerHeight, -1, -1), square | Qt::TopEdge), filled(paper));
+    shape.path(rounded(rect.adjusted(1, headerHeight, -1, -1), square | Qt::TopEdge),
+               filled(paper));
 }
 
 void addExtent(Sprite& page, const QRectF& area) {

@@ -6,7 +6,8 @@
 namespace a320::sheet {
 
 inline constexpr double radius = 10;
-inline constexpr TextFormat tabLabel = {Face::ProseBold, 11.5, ui::ink, Align::Centre, Anchor::Middle, 0.3};
+inline constexpr TextFormat tabLabel = {Face::ProseBold, 11.5,           ui::ink,
+                                        Align::Centre,   Anchor::Middle, 0.3};
 
 /// A rectangle that is square along these edges and rounded elsewhere.
 QPainterPath rounded(const QRectF& rect, Qt::Edges square);

@@ -49,8 +49,10 @@ void drawScrollbarAssets(Sprite& assets, double windowHeight, const ScrollColour
 
     const auto addBar = [&](const char* name, double height, Colour colour) {
         const QRectF area(0, 0, width, height);
-        assets.add(name).graphics().rect(area, hitArea()).roundRect(
-            centred(area.center(), barWidth, height), barWidth / 2, filled(colour));
+        assets.add(name)
+            .graphics()
+            .rect(area, hitArea())
+            .roundRect(centred(area.center(), barWidth, height), barWidth / 2, filled(colour));
     };
     addBar("track", trackHeight, colours.track);
     addBar("dragHandleMC", handleHeight, colours.handle);
@@ -95,7 +97,9 @@ void drawSlider(Sprite& slider, double stopPitch) {
 void drawRadioToggle(Clip& toggle, QSizeF area) {
     const QPointF centre = addToggleArea(toggle, area);
     toggle.addFrame().circle(centre, markSize / 2 - 0.7, stroked(ui::mutedInk, 1.4));
-    toggle.addFrame().circle(centre, markSize / 2, filled(ui::accent)).circle(centre, 3.2, filled(white));
+    toggle.addFrame()
+        .circle(centre, markSize / 2, filled(ui::accent))
+        .circle(centre, 3.2, filled(white));
 }
 
 void drawTickToggle(Clip& toggle, QSizeF area) {

@@ -62,7 +62,8 @@ void DropDown::addRow(double y, double height, const QString& value) {
     row.on(Pointer::Down, this, [this, &row, &label] {
         row.gotoAndStop(2);
         selectedTxt().showText(label.text());
-        dispatch(side_pages::CustomEvent(side_pages::CustomEvent::ON_UPDATE, {{"value", label.text()}}));
+        dispatch(
+            side_pages::CustomEvent(side_pages::CustomEvent::ON_UPDATE, {{"value", label.text()}}));
     });
     row.on(Pointer::ReleaseOutside, this, [&row] { row.gotoAndStop(1); });
     row.on(Pointer::Click, this, [this, &row] {
@@ -73,7 +74,8 @@ void DropDown::addRow(double y, double height, const QString& value) {
 
 void DropDown::setShowList(bool show) {
     if (list_)
-        Tweens::to(*list_, Tweens::Y, show ? face_.height() : -list_->height(), {.time = slideSeconds});
+        Tweens::to(*list_, Tweens::Y, show ? face_.height() : -list_->height(),
+                   {.time = slideSeconds});
     if (!show)
         selectedTxt().setColour(0xFFFFFF);
 }
