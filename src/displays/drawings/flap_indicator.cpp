@@ -77,7 +77,7 @@ private:
 /// The lever's position: cyan while the surfaces travel, then green, or blank when they are in.
 class PositionText : public Clip {
 public:
-    PositionText() : text_(addText({}, {}, glass::value)) {
+    PositionText() : text_(addField({}, "txt", glass::value)) {
         addConfigurations(*this, [this](const Configuration& to) { select(to); });
     }
 

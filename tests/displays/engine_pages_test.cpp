@@ -1,0 +1,98 @@
+#include "core/colours.h"
+#include "displays/display_manager.h"
+#include "displays/gauges/ecam_text.h"
+#include "displays/gauges/rotary_pointer.h"
+#include "displays/pages/status_display.h"
+#include "mapping/binding.h"
+#include "mapping/name_tables.h"
+#include "support/bare_stage.h"
+
+namespace a320 {
+namespace {
+
+class EnginePages : public BareStage {
+protected:
+    static void write(EcamText& area, const QString& name) {
+        XmlData row;
+        row.name = name;
+        row.parameter.attributes = {
+            {"value", "s2s "}, {"updatedColour", "CYAN"}, {"appendText", "OLD RUN"}};
+        area.setAddColourText(row);
+    }
+
+    DisplayManager displays{AircraftVariant::EISII};
+};
+
+TEST_F(EnginePages, HoldEveryObjectThatADrillCanName) {
+    for (const AircraftVariant variant : allVariants) {
+        DisplayManager ofVariant(variant);
+        ControllableScreenObjectMapping table;
+        for (const char* id : {"EWD", "ENGINE", "STATUS", "STATUS2", "BOTTOM"}) {
+            auto& rows = table.find(id)->elements;
+            bindScreenRows(rows, ofVariant.createDisplay(id), variantName(variant));
+            for (const MappingRow& row : rows) {
+                if (!row.appliesTo(variantName(variant)))
+                    continue;
+                ASSERT_TRUE(row.bound()) << id << ' ' << qPrintable(row.xmlData.name);
+                EXPECT_TRUE(!row.xmlData.property.contains("pointerPosition") ||
+                            dynamic_cast<IPointerPosition*>(row.object()))
+                    << qPrintable(row.xmlData.name);
+            }
+        }
+    }
+}
+
+TEST_F(EnginePages, AResetBringsBackTheStartValuesAndEndsEveryText) {
+    Display& ewd = displays.createDisplay("EWD");
+    auto& status = static_cast<StatusDisplay&>(displays.createDisplay("STATUS2"));
+    auto& n1 = ewd.child<RotaryPointer>("eng2_n1_gauge");
+    n1.setValue(20);
+    write(ewd.child<EcamText>("ecamText"), "ECAM_text");
+    EXPECT_FALSE(status.isHasData());
+    write(status.child<EcamText>("statusText"), "STATUS_main");
+    EXPECT_TRUE(status.isHasData());
+
+    displays.resetAllDisplays();
+    wait(3);
+    EXPECT_EQ(n1.child<TextField>("txt1").text(), "103.");
+    EXPECT_FALSE(status.isHasData());
+    EXPECT_FALSE(ewd.findDescendant("tfl"));
+    EXPECT_FALSE(status.findDescendant("tfl"));
+}
+
+TEST_F(EnginePages, PlayedIndicatorsComeToRest) {
+    Display& ewd = displays.createDisplay("EWD");
+    const DisplayObject& flap = ewd.child("flap_indicator");
+    const auto position = [&] {
+        return ewd.child<Clip>("slat_flap_position").child<TextField>("txt").runs().front();
+    };
+    ewd.child<Clip>("flaps").gotoAndStop("FULL");
+    const QRectF extended = flap.bounds();
+    ewd.child<Clip>("flaps").gotoAndStop("UP");
+    EXPECT_EQ(position().text, "");
+
+    ewd.child<Clip>("flaps").gotoAndPlay("FULL");
+    ewd.child<Clip>("idle").gotoAndPlay("FLASH");
+    wait(1);
+    EXPECT_LT(flap.width(), extended.width());
+    EXPECT_EQ(position().format.colour, Colours::CYAN);
+    wait(10);
+    EXPECT_EQ(flap.bounds(), extended);
+    EXPECT_EQ(position().text, "FULL");
+    EXPECT_EQ(position().format.colour, Colours::GREEN);
+    EXPECT_FALSE(Clock::instance().nextBusyFrame());
+}
+
+TEST_F(EnginePages, TheStripHasOneClockHoweverOftenItIsReset) {
+    Clock::instance().setUtc(QDateTime({2026, 3, 7}, {8, 59, 58}, Qt::UTC));
+    Display& strip = displays.createDisplay("BOTTOM");
+    const std::size_t timers = Clock::instance().pendingCount();
+    displays.resetAllDisplays();
+    EXPECT_EQ(Clock::instance().pendingCount(), timers);
+    wait(2);
+    EXPECT_EQ(strip.child<TextField>("CLOCK_HOURS").text(), "09");
+    EXPECT_EQ(strip.child<TextField>("CLOCK_MINUTES").text(), "00");
+}
+
+} // namespace
+} // namespace a320
