@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/trainer.h"
 #include "platform/real_time_pacer.h"
+#include "platform/speaker.h"
 #include "stage/stage_window.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         const RealTimePacer pacer;
         Trainer trainer(options);
         trainer.quit = &QApplication::quit;
+        trainer.platform.sounds.setOutput(std::make_unique<Speaker>());
         StageWindow window(trainer.stage);
         window.showFitted();
         return QApplication::exec();

@@ -7,7 +7,7 @@ namespace a320 {
 Trainer::Trainer(const TrainerOptions& options)
     : variant(options.variant), runMode(options.runMode),
       platform(options.settings, options.runtime),
-      displayManager(variant), panelContext{variant, panelManager, displayManager, cursorManager},
+      displayManager(variant), panelContext{variant, panelManager, displayManager, controlContext},
       panelManager(panelContext) {
     document_ = std::make_unique<MainDocument>(*this);
     stage.addChild(*document_);

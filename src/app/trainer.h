@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/control_context.h"
 #include "core/cursor_manager.h"
 #include "displays/display_group_manager.h"
 #include "displays/drill_video.h"
@@ -48,6 +49,7 @@ public:
     SDScreenDisplayManager sdScreenDisplayManager{displayManager};
     DrillVideo drillVideo{platform.http};
 
+    ControlContext controlContext{variant, cursorManager, platform.sounds};
     PanelContext panelContext;
     PanelManager panelManager;
 

@@ -33,6 +33,9 @@ public:
     /// Leaves out what belongs to a floating panel: the close button and the shadow.
     void mountInPicture();
 
+    /// What the panel's controls are made with.
+    ControlContext& controlContext() const { return context_.controls; }
+
 protected:
     explicit Panel(PanelContext& context) : context_(context) {}
 

@@ -5,7 +5,7 @@
 
 namespace a320 {
 
-class CursorManager;
+struct ControlContext;
 class DisplayManager;
 class PanelManager;
 
@@ -14,7 +14,7 @@ struct PanelContext {
     AircraftVariant variant;
     PanelManager& panels;
     DisplayManager& displays;
-    CursorManager& cursors;
+    ControlContext& controls;
 
     /// The flight desk.
     QPointer<Sprite> theStage;

@@ -7,6 +7,7 @@
 #include "platform/key_value_stores.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
 
 namespace a320 {
 
@@ -22,6 +23,7 @@ public:
     KeyValueStores stores;
     CredentialStorage credentials;
     Browser browser;
+    SoundPlayer sounds;
 };
 
 } // namespace a320

@@ -206,7 +206,7 @@ std::optional<QString> Deck::openPanel() const {
 }
 
 QStringList Deck::sounds() const {
-    return {};
+    return trainer_.platform.sounds.playing();
 }
 
 QImage Deck::picture() {

@@ -2,6 +2,7 @@
 
 #include "app/flight_desk.h"
 #include "app/main_document.h"
+#include "controls/panel_control.h"
 
 #include <QJsonArray>
 
@@ -58,6 +59,15 @@ void describeLook(const DisplayObject& object, QJsonObject& answer) {
     }
 }
 
+void describeControl(const DisplayObject& object, QJsonObject& answer) {
+    if (const auto* control = dynamic_cast<const PanelControl*>(&object))
+        answer["accessible"] = control->accessible();
+    if (const auto* lever = dynamic_cast<const ITextPosition*>(&object))
+        answer["position"] = lever->position();
+    if (const auto* selector = dynamic_cast<const INumericPosition*>(&object))
+        answer["position"] = selector->position();
+}
+
 } // namespace
 
 DisplayObject& resolvePath(Trainer& trainer, const QString& path) {
@@ -104,6 +114,7 @@ QJsonObject describe(const DisplayObject& object) {
         {"texts", QJsonArray::fromStringList(visibleTexts(object))},
     };
     describeLook(object, answer);
+    describeControl(object, answer);
     return answer;
 }
 

@@ -1,0 +1,48 @@
+#include "controls/fire_push_button.h"
+
+#include "controls/drawings/buttons.h"
+#include "controls/guards.h"
+
+namespace a320 {
+
+FirePushButton::FirePushButton(ControlContext& context)
+    : MultiPositionSwitch(context, drawFireButton,
+                          {STATE_OFF, STATE_OFF_PUSHED_IN, STATE_OFF_POPPED_OUT, STATE_ON,
+                           STATE_ON_PUSHED_IN, STATE_ON_POPPED_OUT}) {
+    // The cap changes with every frame, and the pointer must not seem to leave the button then.
+    setChildrenTakePointer(false);
+}
+
+bool FirePushButton::nextPosition() {
+    if (currentLabel() != STATE_OFF && currentLabel() != STATE_ON)
+        return false;
+    on(Pointer::Up, this, &FirePushButton::onMouseUp);
+    return MultiPositionSwitch::nextPosition();
+}
+
+void FirePushButton::onMouseUp() {
+    if (currentLabel() != STATE_OFF_PUSHED_IN && currentLabel() != STATE_ON_PUSHED_IN)
+        return;
+    off(Pointer::Up, this);
+    MultiPositionSwitch::nextPosition();
+}
+
+FirePushButtonGuard* FirePushButton::guard() const {
+    return dynamic_cast<FirePushButtonGuard*>(linkedGuard());
+}
+
+void FirePushButton::setSystemCommand(bool on) {
+    if (guard() && guard()->userStatus)
+        gotoPosition(on ? STATE_ON_POPPED_OUT : STATE_OFF_POPPED_OUT);
+    else
+        gotoPosition(on ? STATE_ON : STATE_OFF);
+}
+
+void FirePushButton::setUserCommand(const QString& value) {
+    const bool released = value == u"true" || value == u"on";
+    if (guard())
+        guard()->userStatus = guard()->setGuardPosition(released);
+    setSystemCommand(released);
+}
+
+} // namespace a320

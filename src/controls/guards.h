@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controls/switches.h"
+#include "trainer/confirmation.h"
+
+namespace a320 {
+
+/// Lies over a control and takes its presses. It opens when its hover confirmation ends confirmed,
+/// and closes when the pointer leaves the control. Its instance name has to hold "guard".
+class SwitchGuard : public MultiPositionSwitch, public ConfirmedByProxy {
+public:
+    static constexpr auto GUARD_CLOSED = "GUARD_CLOSED";
+    static constexpr auto GUARD_OPEN = "GUARD_OPEN";
+
+    /// Draws a guard that ends just above a tooltip at that position.
+    using GuardDrawing = void (*)(Clip& guard, QPointF tooltip);
+
+    SwitchGuard(ControlContext& context, GuardDrawing draw, QPointF tooltip = {});
+
+    /// Closes the guard.
+    void reset() override;
+    /// Closes the guard too.
+    void confirmationReset() override;
+
+    virtual void onTargetPbMouseOut(const Event& event);
+
+protected:
+    void open();
+    void onConfirmationFinished();
+    void onMouseDown(const PointerEvent&) override {}
+
+private:
+    PanelControl* guardedControl() const;
+};
+
+class ButtonGuardGrey : public SwitchGuard {
+public:
+    explicit ButtonGuardGrey(ControlContext& context);
+};
+
+class PushButtonGuardBlack : public SwitchGuard {
+public:
+    explicit PushButtonGuardBlack(ControlContext& context);
+};
+
+class FirePushButtonGuard : public SwitchGuard {
+public:
+    explicit FirePushButtonGuard(ControlContext& context);
+
+    /// The guard cannot close over a released button.
+    void onTargetPbMouseOut(const Event& event) override;
+    bool setGuardPosition(bool isOpen);
+
+    /// The drill has released the button below.
+    bool userStatus = false;
+};
+
+} // namespace a320

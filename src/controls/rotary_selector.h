@@ -1,0 +1,112 @@
+#pragma once
+
+#include "controls/panel_control.h"
+
+namespace a320 {
+
+/// A knob: a press on its right half turns it clockwise, one on its left half back.
+class RotarySelector : public PanelControl, public ISystemCommand, public ITextUserCommand {
+public:
+    /// From a continuous knob, at every change of its position.
+    static constexpr EventType ON_ROTATION = "ON_ROTATION";
+
+    RotarySelector(ControlContext& context, const Drawing& draw);
+
+    /// The part that turns. A knob without one does not.
+    void setSelectorGraphic(DisplayObject* graphic);
+    /// The graphic returns to rotation 0 shortly after each step.
+    void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }
+
+    void setSystemCommand(bool) override {}
+    void setUserCommand(const QString&) override {}
+
+protected:
+    enum Direction { ROTATE_DIRECTION_CLOCKWISE, ROTATE_DIRECTION_COUNTER_CLOCKWISE };
+
+    DisplayObject* selectorGraphic() const { return selectorGraphic_; }
+    double initialDegrees() const { return initialDegrees_; }
+    Direction directionAt(QPointF stagePos) const;
+
+    virtual void onMouseDown(const PointerEvent& event);
+    /// Only starts the spring; the kinds turn first.
+    virtual void rotate(Direction direction);
+    void onSpringTimerComplete();
+
+private:
+    DisplayObject* selectorGraphic_ = nullptr;
+    double initialDegrees_ = 0;
+    bool springLoaded_ = false;
+};
+
+/// Steps through a table of angles.
+class AngularRotarySelector : public RotarySelector, public INumericPosition {
+public:
+    using RotarySelector::RotarySelector;
+
+    void setValidAngles(const std::vector<double>& angles);
+    void setStartPositionDegrees(double degrees) { startPositionDegrees_ = degrees; }
+
+    /// The index of the angle, or -1 at one that is not in the table.
+    double position() const override { return index(); }
+    /// Works only from and to an angle of the table.
+    void setPosition(int position);
+    void setUserCommand(const QString& value) override { setPosition(toInt(toNumber(value))); }
+
+protected:
+    void rotate(Direction direction) override;
+
+private:
+    int index() const;
+    void turnTo(int index);
+
+    std::vector<double> validAngles_;
+    double startPositionDegrees_ = 0;
+};
+
+/// Position 0 is off and 1 is on, and a drill may set it by either word.
+class ParkBrakeHandle : public AngularRotarySelector {
+public:
+    explicit ParkBrakeHandle(ControlContext& context);
+
+    void setUserCommand(const QString& value) override;
+};
+
+/// Turns by a fixed step, again and again while it is held, and stands for a value.
+class ContinuousRotarySelector : public RotarySelector, public INumericPosition {
+public:
+    ContinuousRotarySelector(ControlContext& context, const Drawing& draw);
+
+    void setRotateIncrementDegrees(double degrees) { rotateIncrementDegrees_ = degrees; }
+    void setMinLimitValue(double value) { limitValues_[0] = value; }
+    void setMaxLimitValue(double value) { limitValues_[1] = value; }
+    void setMinLimitDegrees(double degrees) { limitDegrees_[0] = degrees; }
+    void setMaxLimitDegrees(double degrees) { limitDegrees_[1] = degrees; }
+
+    /// The value: not a number before the knob first turns, and 0 for a knob without limits.
+    double position() const override { return value_; }
+    /// Takes an angle, where position() gives a value.
+    void setPosition(double degrees);
+    /// Takes a value.
+    void setUserCommand(const QString& value) override;
+
+protected:
+    void onMouseDown(const PointerEvent& event) override;
+    void onMouseUp();
+    void onMouseOut() override;
+    void rotate(Direction direction) override;
+
+private:
+    static constexpr double NO_LIMIT_DEGREES = 999;
+
+    bool allows(double degrees) const;
+    void onRepeat();
+
+    double rotateIncrementDegrees_ = 1;
+    std::array<double, 2> limitDegrees_{NO_LIMIT_DEGREES, NO_LIMIT_DEGREES};
+    std::array<double, 2> limitValues_{notANumber, notANumber};
+    double value_ = notANumber;
+    Timer holdTimer_;
+    Timer repeatTimer_;
+};
+
+} // namespace a320

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "controls/panel_control.h"
+
+namespace a320 {
+
+/// A control whose positions are its labelled frames. It answers presses from onCreate() on.
+class MultiPositionSwitch : public PanelControl,
+                            public ISystemCommand,
+                            public ITextUserCommand,
+                            public INumericPosition {
+public:
+    void onCreate() override;
+
+    /// The switch returns to its default position shortly after a step.
+    void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }
+    void setPositionIds(QStringList labels) { positionIds_ = std::move(labels); }
+    /// Also goes there.
+    void setDefaultPositionId(const QString& label);
+    void gotoPosition(const QString& label) { gotoAndStop(label); }
+    virtual void reset() { gotoAndStop(defaultPosition_); }
+
+    /// The frame's number.
+    double position() const override { return currentFrame(); }
+    void setSystemCommand(bool) override {}
+    void setUserCommand(const QString& label) override { gotoPosition(label); }
+
+protected:
+    /// The position ids are the frames' labels, which exist by the time `draw` runs.
+    MultiPositionSwitch(ControlContext& context, const Drawing& draw, const QStringList& ids);
+
+    /// Each says whether the switch moved.
+    virtual bool nextPosition();
+    bool previousPosition();
+    virtual void onMouseDown(const PointerEvent& event);
+    /// From 1; 0 for a label that no frame has.
+    int getFrameLabelIndex(const QString& label) const;
+
+private:
+    bool stepTo(int frame);
+
+    int defaultPosition_ = 1;
+    QStringList positionIds_;
+    bool springLoaded_ = false;
+    Timer springTimer_;
+};
+
+/// POSITION_1 is at the top or on the left.
+class ToggleSwitch : public MultiPositionSwitch {
+public:
+    static constexpr auto POSITION_1 = "POSITION_1";
+    static constexpr auto POSITION_2 = "POSITION_2";
+    static constexpr auto POSITION_3 = "POSITION_3";
+
+protected:
+    ToggleSwitch(ControlContext& context, const Drawing& draw, int positions, Layout layout);
+};
+
+class VerticalThreePositionSwitch : public ToggleSwitch {
+public:
+    VerticalThreePositionSwitch(ControlContext& context, const Drawing& draw)
+        : ToggleSwitch(context, draw, 3, LAYOUT_VERTICAL_BOTTOM_TO_TOP) {}
+};
+
+class HorizontalThreePositionSwitch : public VerticalThreePositionSwitch {
+public:
+    HorizontalThreePositionSwitch(ControlContext& context, const Drawing& draw)
+        : VerticalThreePositionSwitch(context, draw) {
+        setCentre(centre(), LAYOUT_HORIZONTAL_LEFT_TO_RIGHT);
+    }
+};
+
+class VerticalTwoPositionSwitch : public ToggleSwitch {
+public:
+    VerticalTwoPositionSwitch(ControlContext& context, const Drawing& draw)
+        : ToggleSwitch(context, draw, 2, LAYOUT_VERTICAL_BOTTOM_TO_TOP) {}
+};
+
+class SwitchTwoPosition : public ToggleSwitch {
+public:
+    static constexpr auto POSITION_LEFT = POSITION_1;
+    static constexpr auto POSITION_RIGHT = POSITION_2;
+
+    explicit SwitchTwoPosition(ControlContext& context);
+
+protected:
+    void onMouseMove() override {}
+};
+
+} // namespace a320
