@@ -43,7 +43,9 @@ public:
 };
 
 /// A key of the FCU, an EFIS panel or an audio panel. Only a drill or its key group lights it.
-class TripleGreenLinesTxtButton : public PushButton, public ISystemCommand, public IFlagUserCommand {
+class TripleGreenLinesTxtButton : public PushButton,
+                                  public ISystemCommand,
+                                  public IFlagUserCommand {
 public:
     explicit TripleGreenLinesTxtButton(ControlContext& context);
     TripleGreenLinesTxtButton(ControlContext& context, QSizeF size);

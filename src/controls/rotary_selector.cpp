@@ -143,7 +143,8 @@ void ContinuousRotarySelector::setPosition(double degrees) {
 }
 
 void ContinuousRotarySelector::setUserCommand(const QString& value) {
-    const double degrees = xyLinearInterpolation(toNumber(value), limitValues_, limitDegrees_, true);
+    const double degrees =
+        xyLinearInterpolation(toNumber(value), limitValues_, limitDegrees_, true);
     setPosition(toInt(roundHalfUp(degrees)));
 }
 

@@ -1,5 +1,6 @@
 #include "panels/panel_classes.h"
 
+#include "panels/overhead/elec_panel.h"
 #include "panels/panel_manager.h"
 
 namespace a320 {
@@ -29,7 +30,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::FIRE, make<BlankPanel>, {248, 390}},
     {PanelManager::HYD, make<BlankPanel>, {251, 351}},
     {PanelManager::FUEL, make<BlankPanel>, {246, 339}},
-    {PanelManager::ELEC, make<BlankPanel>, {249, 337}},
+    {PanelManager::ELEC, make<ElecPanel>, {249, 337}},
     {PanelManager::AIR_COND, make<BlankPanel>, {247, 333}},
     {PanelManager::SERVICES, make<BlankPanel>, {246, 333}},
     {PanelManager::FLT_CTL_2, make<BlankPanel>, {627, 384}},

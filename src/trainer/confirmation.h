@@ -95,7 +95,8 @@ public:
     ConfirmationProxy confirmationProxy;
 
 protected:
-    ConfirmedByProxy(Sprite& hovered, QPointF tooltipPos) : confirmationProxy(hovered, tooltipPos) {}
+    ConfirmedByProxy(Sprite& hovered, QPointF tooltipPos)
+        : confirmationProxy(hovered, tooltipPos) {}
 };
 
 } // namespace a320

@@ -10,7 +10,7 @@ using namespace material;
 
 constexpr QPointF upperLight(0, -9.5);
 constexpr QPointF lowerLight(0, 9.3);
-constexpr TextFormat unlit = legend.in(unlitLegend);
+const TextFormat unlit = legend.in(unlitLegend);
 
 QRectF faceOf(QSizeF size) {
     return centred({}, size.width(), size.height());

@@ -24,8 +24,8 @@ void drawFlutes(Shape& shape, double radius, int count) {
 }
 
 void drawIndex(Shape& shape, double from, double to) {
-    shape.line({0, -from}, {0, -to}, stroked(0x15181B, 3)).line({0, -from}, {0, -to},
-                                                                stroked(0xFFFFFF, 1.3));
+    shape.line({0, -from}, {0, -to}, stroked(0x15181B, 3))
+        .line({0, -from}, {0, -to}, stroked(0xFFFFFF, 1.3));
 }
 
 /// A bar from its pointed tip above the origin to its round tail below.

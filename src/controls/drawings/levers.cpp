@@ -15,7 +15,8 @@ void drawSlot(Shape& shape, QPointF top, QPointF bottom, double width) {
 
 void drawGrip(Shape& shape, const QRectF& grip, double radius) {
     shape.roundRect(grown(grip, 1).translated(0, 2), radius + 1, shadow(0.35))
-        .roundRect(grip, radius, shadedDown({0x55595E, 0x2B2E31, 0x1C1E20, 0x101112}).outlined(edge))
+        .roundRect(grip, radius,
+                   shadedDown({0x55595E, 0x2B2E31, 0x1C1E20, 0x101112}).outlined(edge))
         .roundRect(grown(grip, -1.3), radius - 1, gleam(0.16));
 }
 
@@ -29,9 +30,9 @@ Clip& drawTrackLever(Clip& lever, double top, double bottom, const QRectF& grip)
 void drawTyre(Shape& shape, QPointF centre) {
     const QRectF tyre = centred(centre, 19, 46);
     shape.roundRect(tyre.translated(0.5, 2.5), 8, shadow(0.35))
-        .roundRect(tyre, 8,
-                   shadedDown({0x8D949A, 0xF4F6F7, 0xD5D9DC, 0x9AA1A7, 0x5E666D})
-                       .outlined(0x2B3136, 0.8));
+        .roundRect(
+            tyre, 8,
+            shadedDown({0x8D949A, 0xF4F6F7, 0xD5D9DC, 0x9AA1A7, 0x5E666D}).outlined(0x2B3136, 0.8));
     for (const double groove : {-4.5, 0.0, 4.5})
         shape.line(centre + QPointF(groove, -20.5), centre + QPointF(groove, 20.5),
                    stroked(0x4B5258, 0.9, 0.7));

@@ -26,7 +26,8 @@ void drawLockingTip(Shape& lever, QPointF tip) {
 }
 
 void drawPaddleTip(Shape& lever, QPointF tip) {
-    lever.roundRect(centred(tip, 21, 10), 4, shadedRound(0xFFFFFF, 0x8A9299).outlined(0x2B3136, 0.6))
+    lever
+        .roundRect(centred(tip, 21, 10), 4, shadedRound(0xFFFFFF, 0x8A9299).outlined(0x2B3136, 0.6))
         .circle(tip, 2.2, filled(0xD8F5C8).outlined(0x596168, 0.5));
 }
 
@@ -48,7 +49,8 @@ void drawLevers(Clip& toggle, TipDrawing drawTip, double turn) {
         const QPointF tip(0, reach * lean);
         Shape& lever = toggle.addShape();
         lever.circle(tip + QPointF(0.8, 1.8), 5.6, shadow())
-            .polygon({{-2.4, 0}, {2.4, 0}, tip + QPointF(4, 0), tip - QPointF(4, 0)}, steelAcross());
+            .polygon({{-2.4, 0}, {2.4, 0}, tip + QPointF(4, 0), tip - QPointF(4, 0)},
+                     steelAcross());
         drawTip(lever, tip);
         lever.setRotation(turn);
         toggle.showOnFrames(lever, {frame});

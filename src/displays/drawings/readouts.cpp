@@ -10,7 +10,8 @@ void drawPressureSetting(Clip& readout, int hectopascals) {
     art::drawLcdWindow(readout.graphics(), centred({}, 62, 32));
     readout.addFrames({"QNH", "STD", "QFE"});
     readout.showOn(readout.addText(reference, "QNH", art::lcdLegend), {"QNH"});
-    readout.showOn(readout.addText({-reference.x(), reference.y()}, "QFE", art::lcdLegend), {"QFE"});
+    readout.showOn(readout.addText({-reference.x(), reference.y()}, "QFE", art::lcdLegend),
+                   {"QFE"});
     readout.showOn(readout.addText(digits, "Std", art::lcdDigits), {"STD"});
     readout.showOn(readout.addField(digits, "pressureSettingText", art::lcdDigits,
                                     QString::number(hectopascals)),

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int animationFrames = 48;
 constexpr QRectF badge(confirmationTop.x() - 37, 4, 74, 18);
-constexpr TextFormat wording = ui::buttonLabel.sized(9);
+const TextFormat wording = ui::buttonLabel.sized(9);
 
 void drawBadge(Shape& shape, Colour colour) {
     const QPointF tip = confirmationTop;

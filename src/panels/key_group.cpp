@@ -1,0 +1,23 @@
+#include "panels/key_group.h"
+
+namespace a320 {
+
+void KeyGroup::add(PushButton& key) {
+    key.on(Pointer::Down, this, &KeyGroup::onPress);
+}
+
+void KeyGroup::makeCurrent(PushButton& key) {
+    key.selectOn();
+    current_ = &key;
+}
+
+void KeyGroup::onPress(const Event& event) {
+    auto* pressed = event.currentTargetAs<PushButton>();
+    PushButton* former = std::exchange(current_, nullptr);
+    if (former)
+        former->selectOff();
+    if (pressed != former)
+        makeCurrent(*pressed);
+}
+
+} // namespace a320

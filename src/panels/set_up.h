@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/colours.h"
+#include "panels/panel.h"
+
+namespace a320 {
+
+class AngularRotarySelector;
+class ContinuousRotarySelector;
+
+/// A panel with no behaviour of its own: a drawing, and perhaps a set-up of its controls.
+template <void (*draw)(Panel&), void (*setUp)(Panel&) = nullptr>
+class ConfiguredPanel : public Panel {
+public:
+    explicit ConfiguredPanel(PanelContext& context) : Panel(context) { draw(*this); }
+
+    void configureControls() override {
+        if constexpr (setUp != nullptr)
+            setUp(*this);
+    }
+};
+
+struct Legend {
+    const char* text;
+    /// While it is lit.
+    Colour colour = Colours::WHITE;
+};
+
+namespace legends {
+inline constexpr Legend DOTS{".."};
+inline constexpr Legend FAULT{"FAULT", Colours::AMBER};
+inline constexpr Legend OFF{"OFF", Colours::WHITE};
+} // namespace legends
+
+/// A row of a panel's table of two-light buttons.
+struct FaultLight {
+    const char* name;
+    Legend upper;
+    Legend lower;
+    const char* guard = nullptr;
+    /// A mere light, which cannot be pressed.
+    bool indicator = false;
+};
+
+void setUpFaultLights(Panel& panel, std::initializer_list<FaultLight> buttons);
+void linkGuard(Panel& panel, const QString& control, const QString& guard);
+
+/// The angles are in the order in which the knob steps through them.
+AngularRotarySelector& setUpSelector(Panel& panel, const QString& name,
+                                     const std::vector<double>& angles);
+/// A knob that turns between two stops, by default a dimmer's.
+ContinuousRotarySelector& setUpDimmer(Panel& panel, const QString& name, double minDegrees = -135,
+                                      double maxDegrees = 135);
+/// A knob without stops that turns a twelfth at each step.
+ContinuousRotarySelector& setUpSpinner(Panel& panel, const QString& name);
+
+} // namespace a320
