@@ -15,7 +15,7 @@ LoginField::LoginField(InputField& input, QString placeholder, Kind kind)
 void LoginField::showPlain(const QString& text) {
     input_.setText(text);
     input_.setMasked(false);
-    input_.setColour(placeholderColour);
+    input_.setColour(text.isEmpty() ? typedColour : placeholderColour);
 }
 
 void LoginField::onFocusIn() {

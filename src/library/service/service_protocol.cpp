@@ -62,11 +62,11 @@ QString ServiceProtocol::component(const QString& filename) const {
 }
 
 HttpRequest ServiceProtocol::updatedDrills(const QString& stamp) const {
-    // The blank in a stamp is "%20" already.
+    // The blank in a stamp is escaped already, and must not be so twice.
+    const QString since = QUrl::toPercentEncoding(QString(stamp).replace("%20", " "), ":");
     const QStringList query{
         encodeFields({{"apikey", platform_.settings.apiKey}, {"request", "getUpdatedXMLFiles"}}),
-        "lastupdated=" + QString(QUrl::toPercentEncoding(stamp, "%:")),
-        encodeFields({{"aircraft", aircraft()}, {"v", clientVersion}})};
+        "lastupdated=" + since, encodeFields({{"aircraft", aircraft()}, {"v", clientVersion}})};
     return {api() + '?' + query.join('&'), FormFields{}};
 }
 

@@ -26,6 +26,7 @@ double ListMotion::lowestOffset() const {
 void ListMotion::press(double y) {
     inertia_ = 0;
     pressY_ = y;
+    lastY_ = y;
     offsetAtPress_ = offset_;
 }
 

@@ -1,0 +1,120 @@
+#include "support/mobile_device.h"
+
+namespace a320 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Catalogue : public MobileDevice {
+protected:
+    Catalogue() {
+        service.addDrill({.name = "Leak", .system = "HYD", .refID = "0"});
+        service.addDrill({.name = "Fire", .system = "ENG", .refID = "1"});
+        service.addDrill({.name = "Pump", .system = "HYD", .refID = ""});
+        service.addDrill({.name = "Stall", .system = "ENG", .refID = "1"});
+    }
+
+    void choose(const QString& dropDown, const QString& list, const QString& label) {
+        deck->click("root/" + dropDown + "/hitMc");
+        deck->click("root/" + list + "/text=" + label);
+    }
+    void chooseSystem(const QString& label) { choose("selectSystem", "systemScrollList", label); }
+    void chooseRefinement(const QString& label) {
+        choose("refineSearch", "selectRefineList", label);
+    }
+    QStringList apply() {
+        deck->click("root/submitBtn");
+        return rows();
+    }
+};
+
+TEST_F(Catalogue, FiltersTakeEffectWhenApplied) {
+    logIn();
+    deck->click("root/selectSystem/hitMc");
+    EXPECT_EQ(text("systemScrollList"), "All SYSTEMS|HYD|ENG");
+    deck->click("root/refineSearch/hitMc");
+    EXPECT_FALSE(shown("systemScrollList"));
+    EXPECT_EQ(text("selectRefineList"), "ALL DRILLS|AMBER LAND ASAP|RED LAND ASAP|AMBER");
+
+    chooseSystem("ENG");
+    EXPECT_EQ(text("selectSystem"), "ENG");
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_THAT(apply(), ElementsAre("Fire", "Stall"));
+    chooseRefinement("AMBER LAND ASAP");
+    EXPECT_THAT(apply(), IsEmpty());
+    chooseSystem("All SYSTEMS");
+    EXPECT_THAT(apply(), ElementsAre("Leak", "Pump"));
+    EXPECT_EQ(deck->find("root/Leak/point").tintInForce(), 0xFF9932U);
+    EXPECT_EQ(deck->find("root/Pump/point").tintInForce(), 0x18F360U);
+}
+
+TEST_F(Catalogue, FollowsTheNetwork) {
+    service.overrides["drill2.xml"] = {.status = 404};
+    logIn();
+    setReachable(false);
+    EXPECT_TRUE(shown("appManager/noInternatDetect"));
+    EXPECT_FALSE(shown("drillListMc"));
+    EXPECT_EQ(text("connStatustxt"), "OFF LINE");
+
+    setReachable(true);
+    EXPECT_FALSE(shown("appManager/noInternatDetect"));
+    downloadAll();
+    chooseSystem("ENG");
+    EXPECT_THAT(apply(), ElementsAre("Fire", "Stall*"));
+
+    setReachable(false);
+    EXPECT_THAT(rows(), ElementsAre("Leak*", "Pump*", "Stall*"));
+    EXPECT_FALSE(shown("downLoadAllDrillBtn"));
+    EXPECT_THAT(apply(), ElementsAre("Stall*"));
+
+    setReachable(true);
+    EXPECT_THAT(rows(), ElementsAre("Leak*", "Fire", "Pump*", "Stall*"));
+    EXPECT_EQ(service.requestsWith("getDrillList").size(), 1U);
+}
+
+TEST_F(Catalogue, KeepsTheOfflineListUntilTheServiceReallyAnswers) {
+    logIn();
+    downloadAll();
+    service.setReachable(false);
+    start();
+    service.addDrill({.name = "New"});
+    service.overrides["getDrillList"] = {.status = 500};
+    setReachable(true);
+    EXPECT_EQ(text("connStatustxt"), "OFF LINE");
+    EXPECT_EQ(rows().size(), 4);
+
+    service.overrides.clear();
+    deck->wait(11);
+    EXPECT_EQ(text("connStatustxt"), "ON LINE");
+    EXPECT_EQ(rows().size(), 5);
+    EXPECT_EQ(service.requestsWith("getUpdatedXMLFiles").size(), 1U);
+}
+
+TEST_F(Catalogue, AnEmptyListIsStillACatalogue) {
+    service.drills.clear();
+    logIn();
+    EXPECT_TRUE(shown("emptyNote"));
+    downloadAll();
+    useSetting("logout");
+    EXPECT_TRUE(shown("loginMc"));
+}
+
+TEST_F(Catalogue, ADrillThatCannotBeStartedLeadsBackByATap) {
+    writeFile(folder.filePath("local.xml"), "<drill/>");
+    logIn();
+    for (const ServerReply& reply :
+         {ServerReply{.status = 500},
+          ServerReply::redirect("file://" + folder.filePath("local.xml"))}) {
+        service.overrides["getDrillDetails"] = reply;
+        deck->click("root/text=Fire");
+        deck->wait(0.2);
+        EXPECT_TRUE(shown("mainDrillLdr/failure"));
+        EXPECT_THAT(rows(), IsEmpty());
+        deck->click("root/mainDrillLdr");
+        EXPECT_EQ(rows().size(), 4);
+    }
+}
+
+} // namespace
+} // namespace a320

@@ -1,0 +1,213 @@
+#include "library/downloads/incoming_drill.h"
+#include "support/full_disk.h"
+#include "support/mobile_device.h"
+
+namespace a320 {
+namespace {
+
+using testing::ElementsAre;
+
+class Download : public MobileDevice {
+protected:
+    void addDrills(const QStringList& names) {
+        for (const QString& name : names)
+            service.addDrill({.name = name}, {name + "1.xml", name + "2.xml"});
+    }
+
+    /// The ids of the drills asked for since the last call.
+    QString fetched() {
+        QString ids;
+        for (const ServerRequest& request : service.requestsWith("getDrillDetails"))
+            ids += request.field("id");
+        service.requests.clear();
+        return ids;
+    }
+
+    void change(const QString& name, const QByteArray& content = "<new/>") {
+        service.files[name + "1.xml"] = service.files[name + "2.xml"] = content;
+        service.changed << name;
+    }
+
+    QByteArray stored(const QString& name) {
+        return readFile(storage(name + '/' + name + "1.xml")) +
+               readFile(storage(name + '/' + name + "2.xml"));
+    }
+
+    /// Waits for the next update check and gives the time that it asks from.
+    QString check() {
+        deck->wait(300);
+        const auto queries = service.requestsWith("getUpdatedXMLFiles");
+        return queries.empty() ? QString() : queries.back().field("lastupdated");
+    }
+
+    const QByteArray old = "<component/><component/>";
+};
+
+TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
+    service.addDrill({"7", " A ", "HYD", "CRZ", "2"}, {"b.xml", "", "sub/a.xml"});
+    service.addDrill({.id = "x", .name = "Bare"});
+    service.files["b.xml"] = "<?xml version='1.0'?>\n<!-- c -->\n<b>\n  <c/>\n</b>";
+    service.overrides["id=NaN"] = {.body = service.files["drill2.xml"]};
+    logIn();
+    downloadAll();
+
+    EXPECT_THAT(rows(), ElementsAre("A*", "Bare*"));
+    EXPECT_THAT(filesBelow(storage()),
+                ElementsAre("A/A.xml", "A/b.xml", "A/sub/a.xml", "Bare/Bare.xml", "kvoDB.db"));
+    EXPECT_EQ(readFile(storage("A/b.xml")), "<b><c/></b>");
+    EXPECT_THAT(query("SELECT selectedIndx, isSelected, name, id, refID, system, f_phase, xml_url "
+                      "FROM user_download_status"),
+                ElementsAre("0|true|A|7|2|HYD|CRZ|" + storage("A/A.xml"),
+                            "1|true|Bare|NULL||||" + storage("Bare/Bare.xml")));
+    QStringList paths;
+    for (const ServerRequest& request : service.requestsWith("xmlv2"))
+        paths << request.path();
+    EXPECT_THAT(paths, ElementsAre("/xmlv2/drill1.xml", "/xmlv2/b.xml", "/xmlv2/sub/a.xml"));
+}
+
+TEST_F(Download, AFailedDrillLeavesNothingAndIsFetchedByTheNextRun) {
+    addDrills({"A", "B", "C", "D", "E"});
+    service.overrides = {{"B2.xml", {.status = 404}},
+                         {"C1.xml", {.body = "not XML"}},
+                         {"drill4.xml", {.body = "<drill/>"}}};
+    logIn();
+    downloadAll();
+    EXPECT_THAT(rows(), ElementsAre("A*", "B", "C", "D", "E*"));
+    EXPECT_EQ(filesBelow(storage()).size(), 7);
+    EXPECT_EQ(fetched(), "12345");
+
+    service.overrides.clear();
+    downloadAll();
+    EXPECT_EQ(fetched(), "234");
+    downloadAll();
+    EXPECT_EQ(fetched(), "");
+    EXPECT_THAT(query("SELECT name FROM user_download_status ORDER BY selectedIndx"),
+                ElementsAre("A", "B", "C", "D", "E"));
+}
+
+TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
+    const QStringList names{"F/CTL",          "%F%2FCTL", "..",        ".",       "",
+                            "video",          "kvoDB.db", ".incoming", "../../x", "a\\b",
+                            QString(300, 'n')};
+    for (const QString& name : names)
+        service.addDrill({.name = name}, {"part.xml"});
+    for (const QString& part :
+         {QString("../kvoDB.db"), QString("a\\..\\..\\x"), folder.filePath("x")})
+        service.addDrill({.name = "Escapes " + QString::number(service.drills.size())}, {part});
+    service.addDrill({.name = "Self"}, {"Self.xml"});
+    writeFile(storage("video/a.mp4"), "video");
+    logIn();
+    downloadAll();
+    service.changed = names;
+    check();
+
+    const QStringList mainFiles = query("SELECT DISTINCT xml_url FROM user_download_status");
+    EXPECT_EQ(mainFiles.size(), names.size());
+    for (const QString& file : mainFiles) {
+        EXPECT_EQ(QDir::cleanPath(file + "/../.."), QDir::cleanPath(storage()));
+        EXPECT_TRUE(deck->trainer().platform.http.localFile(file + "?cacheBreaker=1"));
+    }
+    EXPECT_EQ(filesBelow(storage()).size(), 2 * names.size() + 2);
+    EXPECT_EQ(filesBelow(folder.path()).filter(".json").size() + filesBelow(storage()).size(),
+              filesBelow(folder.path()).size());
+    EXPECT_EQ(readFile(storage("video/a.mp4")), "video");
+}
+
+TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
+    addDrills({"A", "B"});
+    logIn();
+    deck->click("root/settingBtn");
+    deck->wait(0.8);
+    deck->move("root/downLoadAllDrillBtn");
+    for (int press = 0; press < 2; ++press) {
+        deck->down();
+        deck->up();
+    }
+    EXPECT_TRUE(shown("A/ldr"));
+    deck->wait(1);
+    EXPECT_EQ(fetched(), "12");
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+}
+
+TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
+    addDrills({"A", "B"});
+    logIn();
+    EXPECT_EQ(check(), "");
+    Clock::instance().setUtc({{2031, 3, 5}, {7, 9, 30}, Qt::UTC});
+    downloadAll();
+    fetched();
+    writeFile(storage("B/obsolete.xml"), "<x/>");
+
+    change("B");
+    service.overrides["B2.xml"] = {.body = "<new/>", .delivery = ServerReply::CutOff};
+    EXPECT_EQ(check(), "03-05-2031 07:09");
+    EXPECT_EQ(stored("B"), old);
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+
+    service.overrides.clear();
+    downloadAll();
+    EXPECT_EQ(check(), "03-05-2031 07:09");
+    EXPECT_EQ(stored("B"), "<new/><new/>");
+    EXPECT_FALSE(QFile::exists(storage("B/obsolete.xml")));
+    EXPECT_EQ(fetched(), "22");
+
+    service.changed = {"Not downloaded"};
+    EXPECT_EQ(check(), "03-05-2031 07:19");
+    service.changed.clear();
+    EXPECT_EQ(check(), "03-05-2031 07:24");
+    EXPECT_EQ(check(), "03-05-2031 07:24");
+    EXPECT_EQ(fetched(), "");
+}
+
+TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
+    addDrills({"A"});
+    logIn();
+    downloadAll();
+    change("A");
+    service.files["A2.xml"] = "<big>" + QByteArray(2'000'000, 'x') + "</big>";
+    {
+        const FullDisk disk(1'000'000);
+        check();
+    }
+    EXPECT_EQ(stored("A"), old);
+    EXPECT_EQ(filesBelow(storage()).size(), 4);
+    check();
+    EXPECT_TRUE(stored("A") == "<new/>" + service.files["A2.xml"]);
+}
+
+TEST_F(Download, StoredDrillsAreFoundByNameAfterTheListIsReordered) {
+    addDrills({"A", "B", "Withdrawn"});
+    logIn();
+    downloadAll();
+    addDrills({"New"});
+    service.drills = {service.drills[3], service.drills[1], service.drills[0]};
+    service.drills[0].id = "3";
+    start();
+    EXPECT_THAT(rows(), ElementsAre("New", "B*", "A*"));
+
+    fetched();
+    change("A");
+    check();
+    EXPECT_EQ(fetched(), "1");
+    downloadAll();
+    EXPECT_THAT(query("SELECT selectedIndx, name FROM user_download_status ORDER BY 1"),
+                ElementsAre("0|New", "1|B", "2|A", "3|Withdrawn"));
+    setReachable(false);
+    EXPECT_THAT(rows(), ElementsAre("New*", "B*", "A*", "Withdrawn*"));
+}
+
+TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
+    const QTemporaryDir folder;
+    const ApplicationStorage storage(folder.path());
+    writeFile(storage.path(".incoming/1/former/A/A.xml"), "old");
+    writeFile(storage.path(".incoming/1/new/A.xml"), "new");
+    writeFile(storage.path(".incoming/2/former/B/B.xml"), "old");
+    writeFile(storage.path("B/B.xml"), "new");
+
+    IncomingDrill::recover(storage);
+    EXPECT_THAT(filesBelow(folder.path()), ElementsAre("A/A.xml", "B/B.xml"));
+    EXPECT_EQ(readFile(storage.path("A/A.xml")) + readFile(storage.path("B/B.xml")), "oldnew");
+}
+
+} // namespace
+} // namespace a320
