@@ -32,12 +32,20 @@ Sprite& addInked(Clip& clip, const Inks& inks) {
             drawnOn.push_back(frame);
     }
     clip.showOnFrames(drawing, std::move(drawnOn));
-    clip.onFrame([&drawing, inks](int frame) { drawing.setTint(inks[frame - 1].colour); });
+    clip.onFrame([&drawing, inks](int frame) {
+        // The caller may have added frames of its own.
+        if (frame <= std::ssize(inks))
+            drawing.setTint(inks[frame - 1].colour);
+    });
     return drawing;
 }
 
 void addBlackout(Sprite& parent, const QRectF& area) {
     parent.add<Backing>().rect(area, filled(glass::black));
+}
+
+void addBlackout(Sprite& parent, const QPainterPath& area) {
+    parent.add<Backing>().path(area, filled(glass::black));
 }
 
 Points arrowHead(QPointF base, Heading heading, double length) {
@@ -173,10 +181,10 @@ Clip& Page::flag(const QString& name, QPointF pos, const QString& words, const T
 
 Clip& Page::cover(const QString& name, const QRectF& area, const QString& words, const Inks& inks,
                   const TextFormat& format) {
-    Clip& cover = clip(name, area.center());
-    addBlackout(cover, area.translated(-area.center()));
-    addInked(cover, inks).addText({}, words, format);
-    return hidden(cover);
+    return hidden(figure(name, area.center(), inks, [&](Sprite& cover) {
+        addBlackout(cover, area.translated(-area.center()));
+        cover.addText({}, words, format);
+    }));
 }
 
 Clip& Page::dashes(const QString& name, QPointF pos, double width) {

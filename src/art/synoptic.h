@@ -45,6 +45,7 @@ using Drawing = std::function<void(Sprite&)>;
 Sprite& addInked(Clip& clip, const Inks& inks);
 /// Black glass over whatever lies below. It stays black under a tint.
 void addBlackout(Sprite& parent, const QRectF& area);
+void addBlackout(Sprite& parent, const QPainterPath& area);
 /// A triangle whose base is centred on `base`.
 Points arrowHead(QPointF base, Heading heading, double length = arrowLength);
 

@@ -1,5 +1,6 @@
 #include "displays/drawings/synoptic_pages.h"
 #include "displays/drawings/synoptic_parts.h"
+#include "displays/gauges/special_dials.h"
 
 namespace a320 {
 namespace {
@@ -20,10 +21,6 @@ constexpr double dialRadius = 32;
 constexpr double turn = -90;
 constexpr QPointF dialDigits{30, 14};
 
-/// What the turbine may reach in normal running, and where the caution band starts.
-constexpr double maximumEgt = 700;
-constexpr double cautionEgt = 670;
-
 void drawGenerator(Page& page) {
     const QRectF box = generator.box(generatorBox, 62);
     const auto row = [&](int index) { return generator.shifted(6).at(box.top() + 9 + 12 * index); };
@@ -38,8 +35,9 @@ void drawGenerator(Page& page) {
     page.unit("GEN_FREQUENCY_FREQUENCY", row(3) + toUnit, "HZ");
     page.cover("GEN_FREQUENCY_AMBER_COVER", centred(row(3) - QPointF(11.5, 0), 25, 12));
 
-    Clip& cover = page.cover("GEN_COVER", box.adjusted(1.5, 15, -1.5, -1.5), "OFF", {white, amber});
-    cover.addBlankFrame("BLANK");
+    const QRectF readings = box.adjusted(1.5, 15, -1.5, -1.5);
+    Clip& cover = page.cover("GEN_COVER", readings, "OFF", {white, amber});
+    addBlackout(cover.addFrame<Sprite>("BLANK"), readings.translated(-cover.pos()));
 
     // The stem comes and goes with its arrow.
     constexpr double stem = 6;
@@ -100,6 +98,21 @@ void drawSpeed(Page& page) {
     drawDialName(page, speedDial, "N", "%");
 }
 
+/// The red mark is the limit, and the amber one goes a little before it.
+void drawLimits(RotaryPointer& gauge) {
+    constexpr double runningLimit = 675;
+    constexpr double cautionLead = 7.5;
+    const auto drawMark = [](Sprite& mark, double angle, Colour colour) {
+        dial::drawRadial(mark.graphics(), angle, dialRadius + 1, dialRadius + 5.5,
+                         glass::line(colour, 2.2).sharp());
+    };
+    auto& limit = gauge.add<ApuEgtLimit>("MAX_EGT_pointer");
+    drawMark(limit.marks, turn, Colours::RED);
+    drawMark(limit.marks.add<Clip>("CAUTION_EGT_pointer"), turn - cautionLead, Colours::AMBER);
+    limit.onCreate();
+    limit.setValue(runningLimit);
+}
+
 void drawTemperature(Page& page) {
     const dial::Scale scale{dials::ApuEgtGauge, dialRadius, turn};
     RotaryPointer& gauge =
@@ -109,18 +122,7 @@ void drawTemperature(Page& page) {
                        .ticks = {500},
                        .numbers = {{300, "3"}, {700, "7"}, {1000, "10"}},
                        .digits = dialDigits});
-    const auto drawMark = [](Sprite& mark, double angle) {
-        dial::drawRadial(mark.graphics(), angle, dialRadius, dialRadius + 5.5,
-                         glass::line(Colours::AMBER, 2.2).sharp());
-    };
-    Page face(gauge);
-    face.figure("CAUTION_EGT_pointer", {}, {amber},
-                [&](Sprite& mark) { drawMark(mark, scale.angleOf(cautionEgt)); });
-    // The limit has angles of its own, so it is drawn to agree with the dial where it rests.
-    const double offset = scale.angleOf(maximumEgt) - dials::ApuMaxEgtPointer.angleOf(maximumEgt);
-    addPointer(face, dials::ApuMaxEgtPointer, "MAX_EGT_pointer", {}, maximumEgt,
-               [&](Sprite& mark) { drawMark(mark, offset); }, {{"RED", Colours::RED}, amber});
-
+    drawLimits(gauge);
     drawDialCovers(page, "EGT", temperatureDial, scale);
     drawDialName(page, temperatureDial, "EGT", "°C");
 }

@@ -1,5 +1,6 @@
 #include "displays/drawings/synoptic_pages.h"
 #include "displays/drawings/synoptic_parts.h"
+#include "displays/gauges/special_dials.h"
 
 namespace a320 {
 namespace {
@@ -13,21 +14,6 @@ constexpr Level coreVibration{134};
 constexpr Level air{160};
 /// From the middle to each engine's column.
 constexpr double engineDistance = 78;
-
-/// The pressure difference, whose tenths a drill may also write under a name of their own.
-class CabinPressure : public RotaryPointer {
-public:
-    CabinPressure() : RotaryPointer(dials::CabinPsi) {
-        add<Clip>(dials::CabinPsi.parts.needle).hide();
-        dial::addDigits(*this, {}, dials::CabinPsi, glass::value);
-        child(dials::CabinPsi.parts.fraction).setName("CABIN_PSI_0");
-    }
-
-    void onCreate() override {
-        RotaryPointer::onCreate();
-        tfFractionDigits_ = &child<TextField>("CABIN_PSI_0");
-    }
-};
 
 void drawEngine(Page& page, const Side& side) {
     const Column column = side.column(engineDistance);
@@ -70,13 +56,23 @@ void drawClimbArrow(Page& page, QPointF pos) {
     arrow.hide();
 }
 
+void drawPressureDifference(Page& page, QPointF end) {
+    const DialClass::Parts parts = dials::CabinPsi.parts;
+    auto& readout = page.root().addAt<CruiseCabinPsi>(end, "CABIN_PSI");
+    readout.add<Clip>(parts.needle).hide();
+    dial::addDigits(readout, {}, dials::CabinPsi, glass::value);
+    auto& tenths = readout.child<TextField>(parts.fraction);
+    tenths.hide();
+    readout.addField(tenths.pos(), CruiseCabinPsi::TENTHS, tenths.defaultFormat());
+    readout.onCreate();
+    readout.setValue(7.8);
+}
+
 void drawPressurisation(Page& page) {
     drawLandingElevation(page, air.y);
     constexpr Level difference{184};
     page.text({92, difference.y}, "ΔP", glass::label.right());
-    auto& pressure = page.root().addAt<CabinPressure>({124, difference.y}, "CABIN_PSI");
-    pressure.onCreate();
-    pressure.setValue(7.8);
+    drawPressureDifference(page, {124, difference.y});
     page.unit({129, difference.y + 1}, "PSI");
 
     constexpr Column values{272};

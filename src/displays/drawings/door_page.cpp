@@ -25,7 +25,7 @@ void drawAircraft(Page& page) {
         skin.quadTo(side.at(halfWidth, 252), side.at(17, 266));
         page.fixed()
             .path(skin, outline())
-            .line(side.at(halfWidth, 122), side.at(78, 141), outline());
+            .line(side.at(halfWidth, 124), side.at(68, 141), outline());
     }
 }
 
@@ -111,15 +111,14 @@ void drawExitsAndSlides(Page& page, const Side& side) {
 
 void drawReadings(Page& page) {
     constexpr Column values{290};
-    constexpr Level oxygen{30, 7};
-    page.text({248, 14}, "CKPT", dense.right());
-    page.text({248, oxygen.y}, "OXY", dense.right());
+    constexpr Level oxygen{31, 7};
+    page.text({250, oxygen.y}, "CKPT OXY", dense.right());
     page.value("OXYGEN_PRESSURE", values.at(oxygen), "1700");
     page.unit(values.shifted(5).at(oxygen), "PSI");
     page.halfBox("OXYGEN_HALF_AMBER_BOX", values.shifted(-16).box(oxygen, 36));
-    page.flag("REGUL_LO_PR", {312, 46}, "REGUL LO PR", dense.right());
+    page.flag("REGUL_LO_PR", {312, 47}, "REGUL LO PR", dense.right());
 
-    constexpr Level climb{122};
+    constexpr Level climb{120};
     page.text({238, climb.y}, "V/S", dense.right());
     page.value("CABIN_VS", {279, climb.y}, "0");
     page.unit({282, climb.y}, "FT/MIN");

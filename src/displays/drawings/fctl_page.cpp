@@ -131,7 +131,7 @@ void drawRudder(Page& page) {
     hinge.setScaleY(-1);
     Page trailing(hinge);
     addPointer(trailing, dials::MeterGauge, "RUDDER_POSITION", {}, 50, [](Sprite& rudder) {
-        QPainterPath section({0, 1 - radius});
+        QPainterPath section({0, 2 - radius});
         section.lineTo(4.5, -16);
         section.cubicTo(5, -8, -5, -8, -4.5, -16);
         section.closeSubpath();
@@ -144,11 +144,14 @@ void drawRudder(Page& page) {
                },
                {cyan, amber});
 
-    QPainterPath swept(rudderHinge + QPointF(0, 1));
-    swept.arcTo(centred(rudderHinge, 2 * radius - 1.4, 2 * radius - 1.4), 218, 104);
-    Clip& cover =
-        page.cover("RUDDER_POSITION_AMBER_COVER", centred(rudderHinge + QPointF(0, 27), 20, 14));
-    cover.graphics().path(swept.translated(-cover.pos()), filled(glass::black));
+    page.figure("RUDDER_POSITION_AMBER_COVER", rudderHinge, {amber},
+                [](Sprite& cover) {
+                    QPainterPath swept;
+                    swept.arcTo(centred({}, 2 * radius - 1.6, 2 * radius - 1.6), 205, 130);
+                    addBlackout(cover, swept);
+                    cover.addText({0, 27}, "XX", glass::value);
+                })
+        .hide();
 }
 
 } // namespace

@@ -13,7 +13,8 @@ constexpr Level crossFeed{96};
 constexpr Level centreFeed{114};
 constexpr Level manifold{126};
 constexpr Level pump{147, pumpSize / 2};
-constexpr Level quantity{180, 7.5};
+constexpr Level quantity{175, 7.5};
+constexpr Level transferValve{187};
 constexpr Level temperature{214};
 
 // Distances from the middle.
@@ -50,7 +51,7 @@ void drawWing(Page& page, const Side& side) {
                    lowerSkin(side, wingTip), lowerSkin(side, centreWall), lowerSkin(side, 0)},
                   pen);
     wing.line(upperSkin(side, centreWall), lowerSkin(side, centreWall), pen);
-    wing.line(upperSkin(side, innerWall), side.at(innerWall, quantity.y + 4), pen);
+    wing.line(upperSkin(side, innerWall), side.at(innerWall, transferValve.y), pen);
     // The pumps are set into the upper skin.
     for (const double distance : {centrePump, inboardPump, engineLine})
         wing.rect(side.column(distance).box(pump, pumpSize), filled(glass::black));
@@ -58,7 +59,7 @@ void drawWing(Page& page, const Side& side) {
 
 /// A flap in the wall between the outer and the inner tank.
 void drawTransferValves(Page& page, const Side& side) {
-    const QPointF hinge = side.at(innerWall, quantity.y + 4);
+    const QPointF hinge = side.at(innerWall, transferValve.y);
     const double length = lowerSkin(side, innerWall).y() - hinge.y();
     Clip& valves = page.clip(side.name("@_WING_TRANSFER_VALVES"), hinge);
     const auto addState = [&](const QString& label, Colour colour, double opening) {
@@ -103,9 +104,9 @@ void drawTanks(Page& page, const Side& side) {
                    glass::value.right().sized(10.5));
         page.unit(column.shifted(7).at(temperature), "°C");
     };
-    drawTank("OUTER", outer.shifted(3), 3, 690, "-8");
+    drawTank("OUTER", outer, 3, 690, "-8");
     drawTank("INNER", inner, 4, 2430, "+2");
-    page.halfBox(side.name("@_OUTER_TANK_AMBER_BOX"), outer.box(quantity, 35));
+    page.halfBox(side.name("@_OUTER_TANK_AMBER_BOX"), outer.box(quantity, 32));
     drawTransferValves(page, side);
 }
 
@@ -190,9 +191,9 @@ void drawApuFeed(Page& page, AircraftVariant variant) {
 }
 
 void drawTotals(Page& page) {
-    page.text(centre.at(used.y - 3), "F.USED\n1+2", dense);
-    page.value("USED_TOTAL", centre.at(used.y + 18), "3120", glass::value);
-    page.text(centre.at(used.y + 31), "KG", glass::unit);
+    page.text(centre.at(used.y), "F.USED\n1+2", dense);
+    page.value("USED_TOTAL", centre.at(used.y + 20), "3120", glass::value);
+    page.text(centre.at(used.y + 33), "KG", glass::unit);
 
     const QPointF end = centre.shifted(2 * digitWidth).at(quantity);
     page.value("CENTRE", end, "0");

@@ -50,7 +50,9 @@ void drawReservoirScale(Page& page, Column column) {
                                edge.at(levelOf(to)), column.at(levelOf(to))},
                               glass::line(colour));
     };
-    page.fixed().line(column.at(levelOf(0)), column.at(levelOf(100)), glass::line(Colours::WHITE));
+    page.fixed().polyline({column.shifted(-gaugeWidth).at(levelOf(0)), column.at(levelOf(0)),
+                           column.at(levelOf(100))},
+                          glass::line(Colours::WHITE));
     band(0, 22, Colours::AMBER);
     band(78, 100, Colours::GREEN);
 }

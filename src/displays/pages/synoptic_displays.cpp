@@ -6,24 +6,14 @@
 namespace a320 {
 namespace {
 
-enum Showing { NeedleToo, DigitsOnly };
-
-constexpr std::nullopt_t unchanged = std::nullopt;
-
 struct StartValue {
     const char* dial;
-    std::optional<double> value;
-    Showing showing = NeedleToo;
+    double value;
 };
 
 void start(const Display& page, std::initializer_list<StartValue> starts) {
-    for (const auto& [name, value, showing] : starts) {
-        auto& dial = page.child<RotaryPointer>(name);
-        if (value)
-            dial.setValue(*value);
-        if (showing == DigitsOnly)
-            dial.child("pointer0").hide();
-    }
+    for (const auto& [dial, value] : starts)
+        page.child<RotaryPointer>(dial).setValue(value);
 }
 
 } // namespace
@@ -35,9 +25,9 @@ ApuDisplay::ApuDisplay() {
 void ApuDisplay::onCreate() {
     start(*this, {{"N1_gauge", 1},
                   {"EGT_gauge", 1},
-                  {"APU_GEN_LOAD", 1, DigitsOnly},
-                  {"APU_GEN_VOLTAGE", 1, DigitsOnly},
-                  {"APU_GEN_FREQUENCY", 1, DigitsOnly}});
+                  {"APU_GEN_LOAD", 1},
+                  {"APU_GEN_VOLTAGE", 1},
+                  {"APU_GEN_FREQUENCY", 1}});
 }
 
 BleedDisplay::BleedDisplay() {
@@ -45,14 +35,14 @@ BleedDisplay::BleedDisplay() {
 }
 
 void BleedDisplay::onCreate() {
-    start(*this, {{"PACK1_OUTLET_TEMP", 1, DigitsOnly},
-                  {"PACK2_OUTLET_TEMP", 1, DigitsOnly},
-                  {"PACK1_COMPRESSOR_OUTLET_TEMP", 1, DigitsOnly},
-                  {"PACK2_COMPRESSOR_OUTLET_TEMP", 1, DigitsOnly},
-                  {"ENG1_PRECOOLER_PR", 1, DigitsOnly},
-                  {"ENG2_PRECOOLER_PR", 1, DigitsOnly},
-                  {"ENG1_PRECOOLER_TEMP", 1, DigitsOnly},
-                  {"ENG2_PRECOOLER_TEMP", 1, DigitsOnly}});
+    start(*this, {{"PACK1_OUTLET_TEMP", 1},
+                  {"PACK2_OUTLET_TEMP", 1},
+                  {"PACK1_COMPRESSOR_OUTLET_TEMP", 1},
+                  {"PACK2_COMPRESSOR_OUTLET_TEMP", 1},
+                  {"ENG1_PRECOOLER_PR", 1},
+                  {"ENG2_PRECOOLER_PR", 1},
+                  {"ENG1_PRECOOLER_TEMP", 1},
+                  {"ENG2_PRECOOLER_TEMP", 1}});
 }
 
 CondDisplay::CondDisplay() {
@@ -64,10 +54,10 @@ CruiseDisplay::CruiseDisplay() {
 }
 
 void CruiseDisplay::onCreate() {
-    start(*this, {{"ENG1_N1_VIBRATION", 0.1, DigitsOnly},
-                  {"ENG2_N1_VIBRATION", 5, DigitsOnly},
-                  {"ENG1_N2_VIBRATION", 0.1, DigitsOnly},
-                  {"ENG2_N2_VIBRATION", 5, DigitsOnly}});
+    start(*this, {{"ENG1_N1_VIBRATION", 0.1},
+                  {"ENG2_N1_VIBRATION", 5},
+                  {"ENG1_N2_VIBRATION", 0.1},
+                  {"ENG2_N2_VIBRATION", 5}});
 }
 
 DoorDisplay::DoorDisplay() {
@@ -79,15 +69,12 @@ ElecDisplay::ElecDisplay() {
 }
 
 void ElecDisplay::onCreate() {
-    start(*this, {{"GEN1_LOAD", 1, DigitsOnly},
-                  {"GEN1_VOLTAGE", 50, DigitsOnly},
-                  {"GEN1_FREQUENCY", unchanged, DigitsOnly},
-                  {"GEN2_LOAD", unchanged, DigitsOnly},
-                  {"GEN2_VOLTAGE", 1, DigitsOnly},
-                  {"GEN2_FREQUENCY", 100, DigitsOnly},
-                  {"APU_GEN_LOAD", 150, DigitsOnly},
-                  {"APU_GEN_VOLTAGE", unchanged, DigitsOnly},
-                  {"APU_GEN_FREQUENCY", 1, DigitsOnly}});
+    start(*this, {{"GEN1_LOAD", 1},
+                  {"GEN1_VOLTAGE", 50},
+                  {"GEN2_VOLTAGE", 1},
+                  {"GEN2_FREQUENCY", 100},
+                  {"APU_GEN_LOAD", 150},
+                  {"APU_GEN_FREQUENCY", 1}});
 }
 
 FctlDisplay::FctlDisplay() {
@@ -103,8 +90,7 @@ HydDisplay::HydDisplay() {
 }
 
 void HydDisplay::onCreate() {
-    start(*this,
-          {{"G_text", 50, DigitsOnly}, {"B_text", 1450, DigitsOnly}, {"Y_text", 500, DigitsOnly}});
+    start(*this, {{"G_text", 50}, {"B_text", 1450}, {"Y_text", 500}});
 }
 
 PressDisplay::PressDisplay() {
@@ -122,10 +108,7 @@ WheelDisplay::WheelDisplay(AircraftVariant variant) {
 }
 
 void WheelDisplay::onCreate() {
-    start(*this, {{"LEFT_OUTER_WHEEL_TEMP", unchanged, DigitsOnly},
-                  {"LEFT_INNER_WHEEL_TEMP", 300, DigitsOnly},
-                  {"RIGHT_INNER_WHEEL_TEMP", unchanged, DigitsOnly},
-                  {"RIGHT_OUTER_WHEEL_TEMP", 300, DigitsOnly}});
+    start(*this, {{"LEFT_INNER_WHEEL_TEMP", 300}, {"RIGHT_OUTER_WHEEL_TEMP", 300}});
 }
 
 } // namespace a320

@@ -1,0 +1,138 @@
+#include "displays/display_manager.h"
+#include "displays/gauges/rotary_pointer.h"
+#include "support/bare_stage.h"
+
+#include <QPainter>
+
+namespace a320 {
+namespace {
+
+class SynopticPages : public BareStage {
+protected:
+    template <typename T = Clip>
+    T& part(const QString& page, const QString& name) {
+        T* found = displays.createDisplay(page).findDescendant<T>(name);
+        if (!found)
+            throw Error(page + " has no such part as " + name);
+        return *found;
+    }
+
+    QString digits(const QString& page, const QString& dial) {
+        return part(page, dial).child<TextField>("txt1").text();
+    }
+
+    static XmlData command(const QString& value, double time = 0, double wait = 0) {
+        return {.parameter = {.value = value, .time = time, .wait = wait}};
+    }
+
+    DisplayManager displays{AircraftVariant::ENH};
+};
+
+/// The page over a white screen.
+QImage pictureOf(const Display& page) {
+    QImage picture(320, 320, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page.render(painter);
+    return picture;
+}
+
+TEST_F(SynopticPages, HideThePageBelowAndSpareTheBottomStripInEveryState) {
+    QImage strip(320, 50, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    part<IPosition>("HYD", "g_hyd_quantity").setPosition(command("-40"));
+
+    for (const char* id : {"APU", "BLEED", "COND", "CRUISE", "DOOR", "ELEC", "FCTL", "FUEL", "HYD",
+                           "PRESS", "WHEEL"}) {
+        Display& page = displays.createDisplay(id);
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (DisplayObject* object : CoreHelper::getAllDisplayObjectChildren(page)) {
+                object->show();
+                if (auto* clip = dynamic_cast<Clip*>(object))
+                    clip->gotoAndStop(frame);
+            }
+            const QImage picture = pictureOf(page);
+            EXPECT_EQ(picture.pixelColor(0, 0), Qt::black) << id;
+            EXPECT_EQ(picture.pixelColor(319, 269), Qt::black) << id;
+            EXPECT_TRUE(picture.copy(0, 270, 320, 50) == strip) << id << " frame " << frame;
+        }
+    }
+}
+
+TEST_F(SynopticPages, AResetBringsBackStartValuesAndNothingElse) {
+    part<RotaryPointer>("HYD", "B_text").setValue(3000);
+    part("HYD", "B_pump").gotoAndStop("LO");
+    part<RotaryPointer>("ELEC", "GEN1_VOLTAGE").setValue(115);
+    part<RotaryPointer>("ELEC", "GEN2_LOAD").setValue(77);
+
+    displays.resetAllDisplays();
+
+    EXPECT_EQ(digits("HYD", "B_text"), "1450");
+    EXPECT_EQ(part("HYD", "B_pump").currentLabel(), "LO");
+    EXPECT_EQ(digits("ELEC", "GEN1_VOLTAGE"), "50");
+    EXPECT_EQ(digits("ELEC", "GEN2_LOAD"), "77");
+}
+
+TEST_F(SynopticPages, AReservoirIndexMovesAtOnceAndTakesItsContentsAlong) {
+    const Clip& index = part("HYD", "y_hyd_quantity");
+    auto& gauge = part<IPosition>("HYD", "y_hyd_quantity");
+    for (const auto& [value, y] :
+         {std::pair{"100", 216.0}, {"120", 204.6}, {"50", 244.5}, {"plenty", 244.5}}) {
+        gauge.setPosition(command(value));
+        EXPECT_NEAR(index.y(), y, 1e-9) << value;
+    }
+
+    gauge.setPosition(command("0", 2, 5));
+    wait(1);
+    EXPECT_NEAR(index.y(), 258.75, 0.3);
+
+    gauge.setPosition(command("80", 0.5));
+    wait(3);
+    EXPECT_NEAR(index.y(), 227.4, 1e-9);
+    EXPECT_NEAR(part("HYD", "y_hyd_quantity_line").bounds().top(), index.bounds().bottom(), 1);
+}
+
+TEST_F(SynopticPages, TheRudderSwingsRightForARisingValue) {
+    auto& rudder = part<RotaryPointer>("FCTL", "RUDDER_POSITION");
+    const double neutral = rudder.stageBounds().center().x();
+    EXPECT_NEAR(neutral, 160, 0.1);
+    rudder.setPointerPosition(command("100"));
+    EXPECT_GT(rudder.stageBounds().center().x(), neutral + 10);
+}
+
+TEST_F(SynopticPages, TheApuLimitStandsWhereTheNeedleShowsTheSameNumber) {
+    auto& gauge = part<RotaryPointer>("APU", "EGT_gauge");
+    auto& limit = gauge.child<RotaryPointer>("MAX_EGT_pointer");
+    for (const char* degrees : {"400", "675", "980"}) {
+        gauge.setPointerPosition(command(degrees));
+        limit.setPointerPosition(command(degrees));
+        const QPointF tip(-32, 0);
+        const QLineF apart(gauge.child("pointer0").toStage(tip),
+                           part("APU", "CAUTION_EGT_pointer").toStage(tip));
+        EXPECT_LT(apart.length(), 0.01) << degrees;
+    }
+}
+
+TEST_F(SynopticPages, TheCruisePressureWritesItsTenthsWhereADrillWould) {
+    part<RotaryPointer>("CRUISE", "CABIN_PSI").setPointerPosition(command("5.3"));
+    EXPECT_EQ(digits("CRUISE", "CABIN_PSI"), "5.");
+    EXPECT_EQ(part<TextField>("CRUISE", "CABIN_PSI_0").text(), "3");
+}
+
+TEST_F(SynopticPages, AFuelQuantityPulsesOnlyWhenAsked) {
+    auto& tank = part<RotaryPointer>("FUEL", "LEFT_INNER");
+    const auto pulses = [&] {
+        wait(0.6);
+        const auto first = tank.child("txt").tintInForce();
+        wait(0.5);
+        return tank.child("txt").tintInForce() != first;
+    };
+    tank.setPointerPosition(command("1800"));
+    EXPECT_EQ(tank.child<TextField>("txt").text(), "1800");
+    EXPECT_FALSE(pulses());
+    tank.setPulsing(command("true"));
+    EXPECT_TRUE(pulses());
+}
+
+} // namespace
+} // namespace a320
