@@ -4,6 +4,8 @@
 #include "displays/pages/bottom_display.h"
 #include "displays/pages/engine_display.h"
 #include "displays/pages/ewd_display.h"
+#include "displays/pages/nd_display.h"
+#include "displays/pages/pfd_display.h"
 #include "displays/pages/status_display.h"
 #include "displays/pages/synoptic_displays.h"
 
@@ -36,10 +38,10 @@ constexpr DisplayClass DISPLAY_CLASSES[] = {
     {DisplayManager::FCTL, make<FctlDisplay>, Holder::Sd},
     {DisplayManager::FUEL, make<FuelDisplay>, Holder::Sd},
     {DisplayManager::HYD, make<HydDisplay>, Holder::Sd},
-    {DisplayManager::CAPT_PFD, make<Display>, Holder::Own},
-    {DisplayManager::CAPT_ND, make<Display>, Holder::Own},
-    {DisplayManager::FO_PFD, make<Display>, Holder::Own},
-    {DisplayManager::FO_ND, make<Display>, Holder::Own},
+    {DisplayManager::CAPT_PFD, make<PfdDisplay>, Holder::Own},
+    {DisplayManager::CAPT_ND, make<NdDisplay>, Holder::Own},
+    {DisplayManager::FO_PFD, make<PfdDisplay>, Holder::Own},
+    {DisplayManager::FO_ND, make<NdDisplay>, Holder::Own},
     {DisplayManager::PRESS, make<PressDisplay>, Holder::Sd},
     {DisplayManager::STATUS, make<StatusDisplay>, Holder::Sd},
     {DisplayManager::STATUS2, make<StatusDisplay>, Holder::Sd},

@@ -2,6 +2,7 @@
 
 #include "core/aircraft_variant.h"
 #include "core/lifecycle.h"
+#include "displays/air_data.h"
 
 #include <map>
 
@@ -73,6 +74,10 @@ public:
     void configureInopScreen(const QString& name);
     void configureInopWhiteLine(const QString& name, const QString& flag);
     bool inopScreen() const { return inopScreen_; }
+
+    /// The captain's and the first officer's air data.
+    AirData mathCapt{*this, CAPT_PFD, CAPT_ND};
+    AirData mathFo{*this, FO_PFD, FO_ND};
 
     static Time showGMTTime();
     /// The web service's time stamp, such as "03-07-2026%20" followed by "09:05".

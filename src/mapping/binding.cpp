@@ -15,7 +15,8 @@ DisplayObject* findScreenObject(const MappingRow& row, const Sprite& display) {
         if (const auto* container = dynamic_cast<const Sprite*>(child))
             if (DisplayObject* nested = container->findChild(name))
                 return nested;
-    return nullptr;
+    // The selected altitude's mark lies deeper still, on the strip inside the altitude tape.
+    return display.findDescendant(name);
 }
 
 } // namespace

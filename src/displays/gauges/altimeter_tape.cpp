@@ -1,0 +1,113 @@
+#include "displays/gauges/altimeter_tape.h"
+
+#include "core/event_dispatch.h"
+#include "displays/drawings/pfd.h"
+#include "displays/gauges/altimeter_green_numbers.h"
+#include "displays/gauges/motion.h"
+#include "stage/culled_sprite.h"
+
+namespace a320 {
+namespace {
+
+using namespace altitudeScale;
+
+/// In feet. Within this the mark on the strip is in view and the readout is not needed.
+constexpr double markInView = 600;
+/// In feet. Reading an altitude back from its y must not lose a foot to rounding.
+constexpr double readBackTolerance = 1e-6;
+
+} // namespace
+
+AltimeterTapeNumbers::AltimeterTapeNumbers()
+    : holder_(pfd::drawAltitudeScale(*this)), altitude_marker_(pfd::addAltitudeMarker(*this)) {}
+
+void AltimeterTapeNumbers::placeMarker(double feet) {
+    altitude_marker_.child<TextField>("txt1").setText(toText(roundHalfUp(feet / 100)));
+    altitude_marker_.setY(topMarkerY +
+                          roundHalfUp((highestHightLimit - feet) / 100) * footPointDistance);
+}
+
+void AltimeterTapeNumbers::showWithin(const QRectF& window) {
+    holder_.paintOnly(grown(window.translated(-pos()), pfd::numberReach));
+}
+
+AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting)
+    : strip_(strip), pressureSetting_(pressureSetting) {
+    pfd::drawSelectedAltitude(*this);
+}
+
+void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
+    if (const double feet = parameter.number(); !std::isnan(feet))
+        setAltitudeMarker(feet);
+}
+
+void AltimeterTapeMarker::setAltitudeMarker(double feet) {
+    strip_.placeMarker(feet);
+    setNumber(feet);
+}
+
+void AltimeterTapeMarker::setNumber(double feet) {
+    altMarkerNumber_ = feet;
+    const bool standard = pressureSetting_.currentFrame() == 1;
+    child<TextField>("txt1").setText(standard ? "FL" + toText(std::floor(feet / 100))
+                                              : toText(feet));
+}
+
+void AltimeterTapeMarker::standBeside(double feet) {
+    gotoAndStop(feet < altMarkerNumber_ ? 2 : 1);
+    setVisible(std::isnan(altMarkerNumber_) || std::abs(feet - altMarkerNumber_) > markInView);
+}
+
+AltimeterTape::AltimeterTape() : altNumbers(add<AltimeterTapeNumbers>("altNumbers")) {
+    pfd::placeAltitudeTape(*this);
+}
+
+void AltimeterTape::setAltiPosition(const ParameterRecord& parameter) {
+    updateAltPosition(parameter);
+}
+
+void AltimeterTape::updateAltPosition(const ParameterRecord& parameter) {
+    const double feet = parameter.number();
+    if (std::isnan(feet))
+        return;
+    TweenOptions motion = motionOf(parameter);
+    motion.onUpdate = [this] { follow(); };
+    motion.onComplete = [this] { report(); };
+    Tweens::to(altNumbers, Tweens::Y, stripY(feet), motion);
+}
+
+void AltimeterTape::setAltPosition(double feet) {
+    Tweens::killTweensOf(altNumbers);
+    altNumbers.setY(stripY(feet));
+    altNumbers.showWithin(mask().boundingRect());
+    drum().setNumbers(feet);
+}
+
+void AltimeterTape::setAltitudeMarker(double feet) {
+    altNumbers.placeMarker(feet);
+    checkSelectedAltitude();
+}
+
+AltimeterGreenNumbers& AltimeterTape::drum() const {
+    return parent()->child<AltimeterGreenNumbers>("altGreenNumbers");
+}
+
+void AltimeterTape::checkSelectedAltitude() {
+    parent()
+        ->child<AltimeterTapeMarker>("altitude_marker_number")
+        .standBeside(roundHalfUp(feetAt(roundHalfUp(altNumbers.y()))));
+}
+
+void AltimeterTape::follow() {
+    altNumbers.showWithin(mask().boundingRect());
+    currentPos_ = std::floor(feetAt(altNumbers.y()) + readBackTolerance);
+    checkSelectedAltitude();
+    drum().updateNumbers(currentPos_);
+    report();
+}
+
+void AltimeterTape::report() {
+    parent()->dispatch(EventDispatch(EventDispatch::ALT_POSITION_UPDATE_EVENT, currentPos_));
+}
+
+} // namespace a320

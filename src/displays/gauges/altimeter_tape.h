@@ -1,0 +1,72 @@
+#pragma once
+
+#include "displays/screen_commands.h"
+#include "stage/clip.h"
+
+namespace a320 {
+
+class AltimeterGreenNumbers;
+class CulledSprite;
+
+/// The strip of altitudes, with the mark of the selected one.
+class AltimeterTapeNumbers : public Clip {
+public:
+    AltimeterTapeNumbers();
+
+    void placeMarker(double feet);
+    /// Call after a move, with the tape's window in the tape's coordinates.
+    void showWithin(const QRectF& window);
+
+private:
+    CulledSprite& holder_;
+    Sprite& altitude_marker_;
+};
+
+/// The readout of the selected altitude, above or below the tape while its mark is out of view.
+class AltimeterTapeMarker : public Clip, public IAltiPosition {
+public:
+    /// The first frame of `pressureSetting` is the standard setting, which means flight levels.
+    AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting);
+
+    void setAltiPosition(const ParameterRecord& parameter) override;
+    void setAltitudeMarker(double feet);
+    void setNumber(double feet);
+    /// Not a number before the first selection.
+    double getAltMarkerNumber() const { return altMarkerNumber_; }
+
+    /// Takes its side of the tape, or hides, for that altitude at the reference line.
+    void standBeside(double feet);
+
+private:
+    AltimeterTapeNumbers& strip_;
+    const Clip& pressureSetting_;
+    double altMarkerNumber_ = notANumber;
+};
+
+/// The altitude scale. It drives the drum and the selected altitude's readout, which stand beside
+/// it on the PFD, and reports every movement to the PFD.
+class AltimeterTape : public Clip, public IAltiPosition, public ICurrentPosition {
+public:
+    AltimeterTape();
+
+    void setAltiPosition(const ParameterRecord& parameter) override;
+    void updateAltPosition(const ParameterRecord& parameter);
+    /// At once, and without a report.
+    void setAltPosition(double feet);
+    void setAltitudeMarker(double feet);
+
+    /// The altitude reported last, in whole feet; not a number before the first movement.
+    double getCurrentPosition() const override { return currentPos_; }
+
+    AltimeterTapeNumbers& altNumbers;
+
+private:
+    AltimeterGreenNumbers& drum() const;
+    void checkSelectedAltitude();
+    void follow();
+    void report();
+
+    double currentPos_ = notANumber;
+};
+
+} // namespace a320

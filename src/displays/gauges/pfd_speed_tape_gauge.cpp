@@ -1,0 +1,90 @@
+#include "displays/gauges/pfd_speed_tape_gauge.h"
+
+#include "core/event_dispatch.h"
+#include "displays/drawings/pfd.h"
+#include "displays/gauges/motion.h"
+#include "stage/culled_sprite.h"
+
+namespace a320 {
+namespace {
+
+/// Just above 30 kt.
+constexpr double lowestShownY = -1076.7;
+constexpr auto barbersPole = "high_speed_barbers_pole";
+
+} // namespace
+
+VfeNextGraphic_467::VfeNextGraphic_467() {
+    onFrame([this](int frame) {
+        if (frame == 1)
+            stop();
+    });
+}
+
+PfdSpeedTapeGauge::PfdSpeedTapeGauge() {
+    setScale(speedScale::tapeScale);
+    setY(speedScale::speedTapeInitPos);
+    numbers_ = &pfd::drawSpeedTape(*this);
+    alignFollowers();
+    keepWindowStill();
+}
+
+void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
+    const double knots = row.parameter.number();
+    if (std::isnan(knots))
+        return;
+    const double markY = speedScale::markY(knots);
+    if (row.name == name()) {
+        Tweens::killTweensOf(*this);
+        TweenOptions motion = motionOf(row.parameter);
+        motion.onUpdate = motion.onComplete = [this] { readBack(); };
+        Tweens::to(*this, Tweens::Y, speedScale::tapeY(knots), motion);
+    } else if (row.name == "speed_bug") {
+        child(row.name).setY(markY);
+    } else if (row.name == "vls" || row.name == "alpha_prot" || row.name == "alpha_max") {
+        moveMark(row.name, markY, row.parameter);
+    } else if (row.name == barbersPole) {
+        moveMark(row.name, markY - speedScale::poleFoot, row.parameter);
+    }
+}
+
+void PfdSpeedTapeGauge::goToFrame(const QString& frame) {
+    child<Clip>("speed_bug").gotoAndStop(frame);
+}
+
+void PfdSpeedTapeGauge::setSpeedTapeIAS(double y) {
+    speedTapeIASValue_ = roundHalfUp(speedScale::knotsAt(y) * 100) / 100;
+}
+
+void PfdSpeedTapeGauge::moveMark(const QString& name, double y, const ParameterRecord& parameter) {
+    TweenOptions motion = motionOf(parameter);
+    motion.onUpdate = [this] { alignFollowers(); };
+    Tweens::to(child(name), Tweens::Y, y, motion);
+}
+
+// No command moves these two: each belongs to the limit that it stands beside.
+void PfdSpeedTapeGauge::alignFollowers() {
+    child("high_speed_barbers_pole_line").setY(child(barbersPole).y());
+    child("low_speed_prot").setY(child("alpha_max").y());
+}
+
+// The marks are found by name no deeper than in a child of the PFD, so the tape cannot stand in a
+// masked parent. It carries its window itself, and moves it against its own movement.
+void PfdSpeedTapeGauge::keepWindowStill() {
+    const QRectF window = transform().inverted().mapRect(pfd::speedWindow);
+    setMask(window);
+    numbers_->paintOnly(numbers_->transform().inverted().mapRect(grown(window, pfd::numberReach)));
+    child("buss").setY(window.center().y());
+}
+
+void PfdSpeedTapeGauge::readBack() {
+    keepWindowStill();
+    setVisible(y() > lowestShownY);
+    setSpeedTapeIAS(y());
+    if (Sprite* page = parent()) {
+        page->child("speed_tp").setVisible(!visible());
+        page->dispatch(EventDispatch(EventDispatch::IAS_POSITION_UPDATE_EVENT, speedTapeIASValue_));
+    }
+}
+
+} // namespace a320
