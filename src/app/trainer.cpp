@@ -1,14 +1,20 @@
 #include "app/trainer.h"
 
 #include "app/main_document.h"
+#include "panels/pedestal/ecam_switching_panel.h"
 
 namespace a320 {
 
 Trainer::Trainer(const TrainerOptions& options)
     : variant(options.variant), runMode(options.runMode),
       platform(options.settings, options.runtime),
-      displayManager(variant), panelContext{variant, panelManager, displayManager, controlContext},
+      displayManager(variant), panelContext{variant, panelManager, displayManager, controlContext,
+                                            sdScreenDisplayManager},
       panelManager(panelContext) {
+    sdScreenDisplayManager.onUserSelectionDropped = [this] {
+        if (auto* panel = panelManager.find<EcamSwitchingPanel>(PanelManager::ECAM_SWITCHING))
+            panel->dropCurrentKey();
+    };
     document_ = std::make_unique<MainDocument>(*this);
     stage.addChild(*document_);
 }

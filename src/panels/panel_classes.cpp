@@ -2,6 +2,7 @@
 
 #include "panels/overhead/elec_panel.h"
 #include "panels/panel_manager.h"
+#include "panels/pedestal/ecam_switching_panel.h"
 
 namespace a320 {
 namespace {
@@ -51,7 +52,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::ACP_RMP_1, make<BlankPanel>, {381, 281}},
     {PanelManager::ACP_RMP_2, make<BlankPanel>, {397, 281}},
     {PanelManager::ACP_RMP_3, make<BlankPanel>, {558, 234}},
-    {PanelManager::ECAM_SWITCHING, make<BlankPanel>, {455, 284}},
+    {PanelManager::ECAM_SWITCHING, make<EcamSwitchingPanel>, {455, 284}},
     {PanelManager::EIS_SWITCHING, make<BlankPanel>, {401, 523}},
     {PanelManager::ENG_MASTER_SWITCHES, make<BlankPanel>, {557, 491}},
     {PanelManager::FLAP_LEVER, make<BlankPanel>, {423, 381}},

@@ -8,6 +8,7 @@ namespace a320 {
 struct ControlContext;
 class DisplayManager;
 class PanelManager;
+class SDScreenDisplayManager;
 
 /// What all panels share. It outlives them, and a panel's constructor may only keep it.
 struct PanelContext {
@@ -15,6 +16,7 @@ struct PanelContext {
     PanelManager& panels;
     DisplayManager& displays;
     ControlContext& controls;
+    SDScreenDisplayManager& sdPages;
 
     /// The flight desk.
     QPointer<Sprite> theStage;
