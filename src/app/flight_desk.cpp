@@ -48,9 +48,21 @@ void FlightDesk::armButtons() {
         child("btnInfo").on(Pointer::Down, this, [this] { trainer_.library.openMoreInfo(); });
 }
 
-void FlightDesk::onLoadXmlDrill(const QString&) {
-    child<FlightDeckPanelSet>("mcFlightDeckPanelSet").setEnabled(true);
-    onCompleteLoadDrillUrl();
+void FlightDesk::onLoadXmlDrill(const QString& url) {
+    if (!url.contains(".xml", Qt::CaseInsensitive)) {
+        showFailure('"' + url.section('?', 0, 0) + "\": the address names no .xml file");
+        return;
+    }
+    trainer_.xmlDrillManager.loadDrill(
+        url, [this](const XmlDrillEvent&) { onCompleteLoadDrillUrl(); },
+        [this](const XmlDrillEvent& event) { showFailure(event.getErrorText()); });
+}
+
+void FlightDesk::showFailure(const QString& reason) {
+    developerLog("The drill could not be loaded: " + reason);
+    // After Restart the desk is in view, and would cover the message.
+    hide();
+    document_.mainDrillLdr().showFailure(reason);
 }
 
 void FlightDesk::onCompleteLoadDrillUrl() {
@@ -80,6 +92,7 @@ void FlightDesk::resetCockpit() {
     decisionMaking.slider().sliderReset();
     decisionMaking.showXML();
     Tweens::killTweensOf(*this);
+    trainer_.xmlDrillManager.resetDrills();
     trainer_.panelManager.resetAllPanels();
     trainer_.displayManager.resetAllDisplays();
     child("btnRestart").hide();

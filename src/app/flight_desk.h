@@ -24,6 +24,7 @@ private:
     void start();
     void armButtons();
     void onCompleteLoadDrillUrl();
+    void showFailure(const QString& reason);
     void onPlay();
     void onRestart();
     void resetCockpit();

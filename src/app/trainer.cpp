@@ -28,6 +28,8 @@ void Trainer::initialiseManagers(Sprite& flightDesk) {
     displayManager.initialise(flightDesk);
     displayGroupManager.initialise(flightDesk);
     drillVideo.initialise(flightDesk);
+    drillRunners.initialise(flightDesk);
+    trainerController.initialise(flightDesk);
 }
 
 } // namespace a320

@@ -5,7 +5,10 @@
 #include "displays/display_group_manager.h"
 #include "displays/drill_video.h"
 #include "displays/sd_screen_display_manager.h"
+#include "drill/drill_runners.h"
+#include "drill/xml_drill_manager.h"
 #include "library/library.h"
+#include "mapping/kvo_trainer_controller.h"
 #include "panels/panel_manager.h"
 #include "platform/platform.h"
 #include "stage/stage.h"
@@ -52,6 +55,12 @@ public:
     ControlContext controlContext{variant, cursorManager, platform.sounds};
     PanelContext panelContext;
     PanelManager panelManager;
+
+    NameTables nameTables;
+    KvoTrainerController trainerController{runMode};
+    DrillRunners drillRunners{
+        {nameTables, trainerController, panelManager, displayManager, sdScreenDisplayManager}};
+    XmlDrillManager xmlDrillManager{platform, drillRunners};
 
 private:
     /// Last, so that the flight desk goes before any manager does.

@@ -197,7 +197,7 @@ QStringList Deck::texts(const QString& path) {
 }
 
 int Deck::step() const {
-    return 0;
+    return trainer_.drillRunners.mainDrill.currentStepID();
 }
 
 std::optional<QString> Deck::openPanel() const {

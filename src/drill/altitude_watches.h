@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drill/drill_context.h"
+#include "drill/files/drill_steps.h"
+
+namespace a320 {
+
+class EventDispatch;
+
+/// Holds conditional keys back until a PFD reports their altitude. A watch outlasts its step.
+class AltitudeWatches : public QObject {
+public:
+    using Callback = std::function<void(const XmlDrillKey&)>;
+
+    AltitudeWatches(DrillContext& context, Callback onReached)
+        : context_(context), onReached_(std::move(onReached)) {}
+
+    /// The key has to live until it is reached or cleared.
+    void watch(const XmlDrillKey& key);
+    void clear();
+
+private:
+    struct Watch {
+        const XmlDrillKey* key;
+        QPointer<Sprite> display;
+        double value;
+
+        bool reached(double altitude) const;
+    };
+
+    void onAltitude(const EventDispatch& report);
+    void stopListening(const std::vector<Watch>& ended);
+
+    DrillContext& context_;
+    Callback onReached_;
+    std::vector<Watch> watches_;
+};
+
+} // namespace a320

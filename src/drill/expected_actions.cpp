@@ -1,0 +1,159 @@
+#include "drill/expected_actions.h"
+
+#include "drill/control_access.h"
+#include "drill/mcdu_link.h"
+#include "panels/panel_manager.h"
+
+namespace a320 {
+
+ExpectedActions::ExpectedActions(DrillContext& context, PanelCommands& commands, Rules rules)
+    : context_(context), commands_(commands), rules_(std::move(rules)),
+      watches_(context,
+               [this](const XmlDrillKey& key) {
+                   keyEventInitialize(key.getPanel().toUpper(), key.getElement());
+               }),
+      stepDelayTimer_(0, Timer::Once, [this] { stepDelayComplete(); }) {}
+
+void ExpectedActions::beginStep(const XmlDrillSteps& step) {
+    endStep();
+    step_ = &step;
+    counted_.resize(step.getKeys().size());
+    mainDrillKeyHandler();
+    mainDrillStepDelayHandler();
+}
+
+void ExpectedActions::endStep() {
+    stepDelayTimer_.stop();
+    step_ = nullptr;
+    counted_.clear();
+    pressKeyCount_ = 0;
+    ++run_;
+}
+
+void ExpectedActions::reset() {
+    endStep();
+    watches_.clear();
+    for (DisplayObject* control : std::exchange(armed_, {})) {
+        if (control) {
+            control->off(this);
+            ControlAccess::withdraw(*control);
+        }
+    }
+}
+
+void ExpectedActions::mainDrillKeyHandler() {
+    for (std::size_t index = 0; index < counted_.size(); ++index) {
+        const XmlDrillKey& key = step_->getKeys()[index];
+        const QString panelId = key.getPanel().toUpper();
+        const QString type = key.getConditionalType().toUpper();
+        if (panelId == u"PLAY" && rules_.armPlay) {
+            rules_.armPlay();
+            return;
+        }
+        if (type == u"CONDITIONAL") {
+            watches_.watch(key);
+        } else if (type.isEmpty() && panelId == PanelManager::FMGC) {
+            if (context_.mcdu)
+                context_.mcdu->drillKeyHandler(key, rules_.mcduCounter(index));
+        } else if (type.isEmpty() || type == u"OPTIONAL") {
+            keyEventInitialize(panelId, key.getElement());
+        }
+    }
+}
+
+void ExpectedActions::keyEventInitialize(const QString& panelId, const QString& name) {
+    for (DisplayObject* control : commands_.controlsNamed(panelId, name, rules_.heldPanel))
+        mainDrillKeyFunction(*control);
+}
+
+void ExpectedActions::mainDrillKeyFunction(DisplayObject& control) {
+    ControlAccess::unlock(control);
+    if (!ControlAccess::confirmsItself(control))
+        control.on(Pointer::Down, this, &ExpectedActions::mainDrillStartHandler);
+    if (const auto signal = ControlAccess::endOfAction(control))
+        control.on(*signal, this, &ExpectedActions::mainDrillEndHandler);
+    if (!CoreHelper::findInArray(armed_, &control))
+        armed_.emplace_back(&control);
+}
+
+void ExpectedActions::release(DisplayObject& control) {
+    control.off(Pointer::Up, this);
+    if (const auto signal = ControlAccess::endOfAction(control))
+        control.off(*signal, this);
+}
+
+void ExpectedActions::mainDrillStartHandler(const Event& press) {
+    auto& control = *press.currentTargetAs<DisplayObject>();
+    control.off(Pointer::Down, this);
+    control.on(Pointer::Up, this, &ExpectedActions::mainDrillEndHandler);
+    if (rules_.leavingEndsAction)
+        control.on(Pointer::Out, this, &ExpectedActions::mainDrillEndHandler);
+}
+
+void ExpectedActions::mainDrillEndHandler(const Event& event) {
+    if (commands_.settingControl())
+        return;
+    auto& control = *event.currentTargetAs<DisplayObject>();
+    control.off(Pointer::Out, this);
+    if (!step_)
+        return;
+    const bool delayed = stepDelayTimer_.running();
+    if (delayed && !step_->getDelayForce()) {
+        stepDelayComplete();
+        return;
+    }
+    for (std::size_t index = 0; index < counted_.size(); ++index) {
+        if (const XmlDrillKey& key = step_->getKeys()[index]; satisfies(control, key)) {
+            countKey(index);
+            completeKey(key);
+        }
+    }
+    if (!delayed && pressKeyCount_ >= numDrillKeys())
+        completeStep();
+}
+
+bool ExpectedActions::satisfies(const DisplayObject& control, const XmlDrillKey& key) const {
+    const MappingEntry* entry = context_.tables.PANEL_OBJECT_MAPPING.find(control.parent()->name());
+    const QString name = key.getElement();
+    return entry && std::ranges::any_of(entry->elements, [&](const MappingRow& row) {
+               if (row.xmlData.name != name || row.sceneData.name != control.name())
+                   return false;
+               return row.xmlData.property.contains(ControllablePanelObjectMapping::STATE_CHANGED) ||
+                      ControlAccess::isAt(control, key.getPosition().toUpper());
+           });
+}
+
+bool ExpectedActions::countKey(std::optional<std::size_t> key) {
+    if (!step_ || (key && counted_[*key]))
+        return false;
+    if (key)
+        counted_[*key] = true;
+    return ++pressKeyCount_ == numDrillKeys();
+}
+
+void ExpectedActions::completeKey(const XmlDrillKey& key) {
+    const NamedTexts response{{"system-response", key.getSystemResponse()}};
+    for (DisplayObject* control : commands_.mainDrillElementInitialise(
+             key.getPanel().toUpper(), key.getElement(), response, rules_.heldPanel))
+        release(*control);
+}
+
+void ExpectedActions::mainDrillStepDelayHandler() {
+    if (const double delay = step_->getDelay(); delay > 0) {
+        stepDelayTimer_.setInterval(delay);
+        stepDelayTimer_.start();
+    }
+}
+
+void ExpectedActions::stepDelayComplete() {
+    for (const XmlDrillKey& key : step_->getKeys())
+        completeKey(key);
+    completeStep();
+}
+
+void ExpectedActions::completeStep() {
+    endStep();
+    rules_.onStepComplete();
+}
+
+} // namespace a320

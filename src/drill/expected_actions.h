@@ -1,0 +1,73 @@
+#pragma once
+
+#include "drill/altitude_watches.h"
+#include "drill/panel_commands.h"
+#include "platform/timer.h"
+
+namespace a320 {
+
+/// Arms the keys of a runner's step, judges what the trainee does, runs the step's delay, and says
+/// when the step is complete. Each runner has one, and each key counts once in a run of its step.
+///
+/// A delay that is not forced ends with the first action, right or wrong; a forced one ends only
+/// with its time. The end of either completes every key.
+class ExpectedActions : public QObject {
+public:
+    /// Where the main runner and the parallel ones differ.
+    struct Rules {
+        /// Leaving a control after pressing it ends the action, as a release does.
+        bool leavingEndsAction;
+        PanelCommands::HeldPanel heldPanel;
+        std::function<void()> onStepComplete;
+        /// Gives what the MCDU is to call when that key of the step has been pressed.
+        std::function<std::function<void()>(std::size_t key)> mcduCounter;
+        /// Set for a runner that has a Play key.
+        std::function<void()> armPlay;
+    };
+
+    ExpectedActions(DrillContext& context, PanelCommands& commands, Rules rules);
+
+    /// Arms the step, which has to live until reset(), and starts its delay.
+    void beginStep(const XmlDrillSteps& step);
+    /// Nothing is judged until the next step. Controls stay as they are.
+    void endStep();
+    /// Also takes back every control that was ever armed.
+    void reset();
+
+    /// Arms every control of that drill name.
+    void keyEventInitialize(const QString& panelId, const QString& name);
+    /// Stops listening for the end of an action on a control that the drill has set.
+    void release(DisplayObject& control);
+
+    /// Counts a key that was judged elsewhere, or without one any key. Says whether that was the
+    /// last.
+    bool countKey(std::optional<std::size_t> key);
+    /// Differs from one run of a step to the next.
+    std::uint64_t run() const { return run_; }
+    int numDrillKeys() const { return static_cast<int>(counted_.size()); }
+    int pressKeyCount() const { return pressKeyCount_; }
+
+private:
+    void mainDrillKeyHandler();
+    void mainDrillKeyFunction(DisplayObject& control);
+    void mainDrillStartHandler(const Event& press);
+    void mainDrillEndHandler(const Event& event);
+    void mainDrillStepDelayHandler();
+    void stepDelayComplete();
+    bool satisfies(const DisplayObject& control, const XmlDrillKey& key) const;
+    void completeKey(const XmlDrillKey& key);
+    void completeStep();
+
+    DrillContext& context_;
+    PanelCommands& commands_;
+    Rules rules_;
+    AltitudeWatches watches_;
+    Timer stepDelayTimer_;
+    const XmlDrillSteps* step_ = nullptr;
+    std::vector<bool> counted_;
+    int pressKeyCount_ = 0;
+    std::uint64_t run_ = 0;
+    std::vector<QPointer<DisplayObject>> armed_;
+};
+
+} // namespace a320

@@ -1,0 +1,103 @@
+#include "drill/panel_commands.h"
+
+#include "drill/control_access.h"
+#include "drill/mcdu_link.h"
+#include "mapping/binding.h"
+#include "mapping/kvo_trainer_controller.h"
+#include "panels/panel_manager.h"
+
+#include <QScopedValueRollback>
+
+namespace a320 {
+
+void PanelCommands::initialiseDrillElements(const std::vector<XmlDrillElement>& commands) {
+    for (const XmlDrillElement& command : commands) {
+        const QString panelId = command.getPanel().toUpper();
+        const QString name = command.getName();
+        const NamedTexts parameters = command.getParameters();
+        if (!name.isEmpty()) {
+            for (DisplayObject* control : mainDrillElementInitialise(panelId, name, parameters))
+                onControlSet(*control);
+        } else if (!parameters.empty()) {
+            showOrClosePanel(panelId, parameters.front().second);
+        }
+    }
+}
+
+void PanelCommands::showOrClosePanel(const QString& panelId, const QString& state) {
+    const MappingEntry* entry = context_.tables.PANEL_OBJECT_MAPPING.find(panelId);
+    if (!entry)
+        return;
+    if (state == u"visible") {
+        currentOpenPanal = context_.panels.openPanel(entry->type).name();
+    } else if (currentOpenPanal == panelId) {
+        context_.panels.closePanel();
+        currentOpenPanal.clear();
+        lastOpenPanal.clear();
+    }
+}
+
+std::vector<DisplayObject*> PanelCommands::mainDrillElementInitialise(const QString& panelId,
+                                                                      const QString& name,
+                                                                      const NamedTexts& parameters,
+                                                                      HeldPanel held) {
+    if (!context_.tables.PANEL_OBJECT_MAPPING.find(panelId))
+        return {};
+    if (held == HeldPanel::Reopen)
+        context_.reopenPanel(currentOpenPanal);
+    const std::vector<DisplayObject*> controls = controlsNamed(panelId, name, held);
+    for (DisplayObject* control : controls) {
+        ControlAccess::lock(*control);
+        if (context_.mcdu && panelId == PanelManager::FMGC)
+            context_.mcdu->disableKeyboard();
+        for (const auto& [command, value] : parameters)
+            if (!value.isEmpty())
+                mainDrillMethod(panelId, *control, command.toUpper(), value);
+    }
+    return controls;
+}
+
+void PanelCommands::mainDrillMethod(const QString& panelId, DisplayObject& control,
+                                    const QString& command, const QString& value) {
+    const QScopedValueRollback setting(settingControl_, true);
+    if (command == u"SYSTEM-SET" || command == u"SYSTEM-RESPONSE") {
+        ControlAccess::setSystemState(control, value);
+    } else if (command == u"SOUND") {
+        ControlAccess::setSound(control, value);
+    } else if (command == u"USER-SET" && ControlAccess::hasUserState(control)) {
+        context_.panels.openPanel(panelId);
+        ControlAccess::setUserState(control, value);
+        context_.panels.closePanel();
+    }
+}
+
+std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
+                                                         const QString& name, HeldPanel held) {
+    MappingEntry* entry = context_.tables.PANEL_OBJECT_MAPPING.find(panelId);
+    if (!entry)
+        return {};
+    std::vector<DisplayObject*> controls;
+    for (const MappingRow& row : entry->elements) {
+        if (row.xmlData.name != name)
+            continue;
+        // A row that an earlier binding could not serve is not worth closing a panel for.
+        if (std::ranges::none_of(entry->elements, &MappingRow::bound))
+            initialisePanelObjectData(*entry, held);
+        if (row.bound())
+            controls.push_back(row.object());
+    }
+    return controls;
+}
+
+void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel held) {
+    const Panel& panel = context_.panels.openPanel(entry.type, false);
+    const QString& variant = context_.controller.doreveType();
+    for (DisplayObject* control : bindChildRows(entry.elements, panel, variant))
+        if (auto* managed = dynamic_cast<IManagedDisplayComponent*>(control))
+            managed->onCreate();
+    context_.panels.closePanel();
+    if (held == HeldPanel::Reopen && !currentOpenPanal.isEmpty())
+        context_.panels.openPanel(currentOpenPanal);
+}
+
+} // namespace a320

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "drill/drill_context.h"
+#include "drill/files/drill_steps.h"
+
+namespace a320 {
+
+/// Sets the controls as a drill's `panel` elements say, for every runner, and binds the panel
+/// table as it goes.
+class PanelCommands {
+public:
+    /// Binding and setting a control close the open panel. Whether the panel that the drill holds
+    /// open then comes back depends on who asks.
+    enum class HeldPanel { Reopen, Leave };
+
+    explicit PanelCommands(DrillContext& context) : context_(context) {}
+
+    void initialiseDrillElements(const std::vector<XmlDrillElement>& commands);
+    /// Takes every control of that drill name from the trainee and applies the parameters to it.
+    /// Gives those controls.
+    std::vector<DisplayObject*> mainDrillElementInitialise(const QString& panelId,
+                                                           const QString& name,
+                                                           const NamedTexts& parameters,
+                                                           HeldPanel held = HeldPanel::Reopen);
+    /// The controls of a drill name. Their panel is bound first if need be.
+    std::vector<DisplayObject*> controlsNamed(const QString& panelId, const QString& name,
+                                              HeldPanel held = HeldPanel::Reopen);
+
+    /// A knob reports every turn, also one that a drill makes: that is no action of the trainee.
+    bool settingControl() const { return settingControl_; }
+
+    /// Called for every control that a `panel` element has set.
+    std::function<void(DisplayObject&)> onControlSet = [](DisplayObject&) {};
+
+    /// The panel that the drill holds open.
+    QString currentOpenPanal;
+    /// The panel that was open when the main step began.
+    QString lastOpenPanal;
+
+private:
+    void showOrClosePanel(const QString& panelId, const QString& state);
+    void mainDrillMethod(const QString& panelId, DisplayObject& control, const QString& command,
+                         const QString& value);
+    void initialisePanelObjectData(MappingEntry& entry, HeldPanel held);
+
+    DrillContext& context_;
+    bool settingControl_ = false;
+};
+
+} // namespace a320

@@ -1,0 +1,147 @@
+#include "drill/xml_drill_manager.h"
+
+#include "drill/drill_runners.h"
+#include "platform/platform.h"
+
+#include <QRandomGenerator>
+
+namespace a320 {
+namespace {
+
+/// For messages: a query may hold the service's key.
+QString withoutQuery(const QString& address) {
+    return address.section('?', 0, 0);
+}
+
+/// Parses a file into the record that a runner's entry point takes.
+template <typename Runner, typename FileRecord>
+auto parsedFor(Runner& runner, void (Runner::*take)(std::shared_ptr<const FileRecord>)) {
+    return [&runner, take](const QByteArray& text) {
+        (runner.*take)(std::make_shared<const FileRecord>(text));
+    };
+}
+
+} // namespace
+
+XmlDrillManager::XmlDrillManager(Platform& platform, DrillRunners& runners)
+    : cacheBreaker("?cacheBreaker=" + toText(QRandomGenerator::global()->bounded(500.0))),
+      platform_(platform), runners_(runners) {}
+
+void XmlDrillManager::loadDrill(const QString& drillUrl, Listener onComplete, Listener onFail) {
+    abandonLoad();
+    drillUrl_ = drillUrl;
+    mainUrl_ = baseFolder(drillUrl);
+    onComplete_ = std::move(onComplete);
+    onFail_ = std::move(onFail);
+    waitingFor_.push_back({"main", drillUrl, std::bind_front(&XmlDrillManager::takeMainDrill, this)});
+    requestNext();
+}
+
+void XmlDrillManager::resetDrills() {
+    abandonLoad();
+    runners_.resetDrills();
+}
+
+void XmlDrillManager::abandonLoad() {
+    request_.cancel();
+    waitingFor_.clear();
+}
+
+QString XmlDrillManager::baseFolder(const QString& drillUrl) const {
+    if (drillUrl.startsWith("http:"))
+        return platform_.settings.endpoint + "xmlv2/";
+    const auto& pageScript = platform_.runtime.pageScript;
+    if (pageScript && drillUrl.contains('/') &&
+        !pageScript("window.location.href.toString").isEmpty())
+        return drillUrl.section('/', 0, 0) + '/';
+    return drillUrl.left(drillUrl.lastIndexOf(drillUrl.contains('\\') ? '\\' : '/') + 1);
+}
+
+void XmlDrillManager::takeMainDrill(const QByteArray& text) {
+    const auto drill = std::make_shared<const XmlMainDrill>(text);
+    runners_.mainDrill.mainDrillData(drill);
+    expectParts(*drill);
+}
+
+void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
+    expect("main_graphic_control", drill.getMainGraphicControlUrl(),
+           parsedFor(runners_.graphicControl, &XmlGraphicControlBridge::mainDrillGraphicControl));
+    expect("default_flight_phase", drill.getDefaultPhaseUrl(), [this](const QByteArray& text) {
+        runners_.defaultPhase.defaultPhaseData(XmlDefaultPhase(text));
+    });
+
+    const std::tuple<QString, QString, QString, XmlParallelDrillBridge&,
+                     XmlParallelGraphicControlBridge&>
+        parallels[] = {
+            {"1", drill.getParallelDrill1Url(), drill.getParallelGraphicControl1Url(),
+             runners_.parallelDrill1, runners_.parallelGraphicControl1},
+            {"2", drill.getParallelDrill2Url(), drill.getParallelGraphicControl2Url(),
+             runners_.parallelDrill2, runners_.parallelGraphicControl2},
+        };
+    for (const auto& [number, stepsFile, graphicsFile, runner, graphics] : parallels) {
+        // There is no second parallel drill without a first.
+        if (stepsFile.isEmpty())
+            break;
+        expect("parallel_drill" + number, stepsFile,
+               parsedFor(runner, &XmlParallelDrillBridge::parallelDrillData));
+        expect("parallel_graphic_control" + number, graphicsFile,
+               parsedFor(graphics, &XmlParallelGraphicControlBridge::parallelGraphicControlData));
+    }
+
+    const std::pair<QString, QString> sidePages[] = {
+        {"quickReferenceHandbook", drill.getQuickReferenceHandbookPanelUrl()},
+        {"environmentalInfo", drill.getEnvironmentalInfoUrl()},
+        {"decisionMaking", drill.getDecisionMakingUrl()},
+    };
+    for (const auto& [page, fileName] : sidePages)
+        if (!fileName.isEmpty())
+            expect(page, fileName, std::bind_front(&XmlDrillManager::showSidePage, this, page));
+}
+
+void XmlDrillManager::expect(const QString& role, const QString& fileName, Consumer consume) {
+    const QString address = fileName.isEmpty() ? QString() : mainUrl_ + fileName;
+    waitingFor_.push_back({role, address, std::move(consume)});
+}
+
+void XmlDrillManager::showSidePage(const QString&, const QByteArray& text) {
+    XmlElement::parse(text);
+}
+
+void XmlDrillManager::requestNext() {
+    if (waitingFor_.empty()) {
+        onComplete_(XmlDrillEvent(XmlDrillEvent::EVENT_LOAD_DRILL_COMPLETE));
+        return;
+    }
+    const File file = std::move(waitingFor_.front());
+    waitingFor_.pop_front();
+    if (file.address.isEmpty()) {
+        fail(withoutQuery(drillUrl_) + ": the drill names no " + file.role + " file");
+        return;
+    }
+    request_ = platform_.http.get(file.address + cacheBreaker, *this,
+                                  [this, file](const HttpResponse& response) {
+                                      if (response.ok())
+                                          onXmlLoadSuccess(file, response.body);
+                                      else
+                                          fail(response.error);
+                                  });
+}
+
+void XmlDrillManager::onXmlLoadSuccess(const File& file, const QByteArray& text) {
+    try {
+        file.consume(text);
+    } catch (const std::exception& error) {
+        fail(withoutQuery(file.address) + ": " + QString::fromUtf8(error.what()));
+        return;
+    }
+    requestNext();
+}
+
+void XmlDrillManager::fail(const QString& errorText) {
+    waitingFor_.clear();
+    XmlDrillEvent event(XmlDrillEvent::EVENT_LOAD_DRILL_ERROR);
+    event.setErrorText(errorText);
+    onFail_(event);
+}
+
+} // namespace a320

@@ -1,0 +1,72 @@
+#include "drill/xml_parallel_drill_bridge.h"
+
+#include "drill/step_help.h"
+
+namespace a320 {
+
+void XmlParallelGraphicControlBridge::mainDrillGraphicControlData(int position) {
+    if (const auto* step = file_ ? recordAt(file_->graphicDrillSteps, position) : nullptr)
+        graphics_.mainDrillScreenHandler(*step);
+}
+
+XmlParallelDrillBridge::XmlParallelDrillBridge(DrillContext& context, PanelCommands& commands,
+                                               XmlMainDrillBridge& mainDrill,
+                                               XmlParallelGraphicControlBridge& graphics, Flag flag)
+    : context_(context), commands_(commands), graphics_(graphics), flag_(flag),
+      actions_(context, commands, rules(mainDrill)) {}
+
+ExpectedActions::Rules XmlParallelDrillBridge::rules(XmlMainDrillBridge& mainDrill) {
+    // The MCDU counts for the main drill, whoever armed its key.
+    const auto mcduCounter = [this, &mainDrill](std::size_t) {
+        return [this, &mainDrill, run = actions_.run(), counted = std::make_shared<bool>()] {
+            if (run == actions_.run() && !std::exchange(*counted, true))
+                mainDrill.countMcduKey(std::nullopt);
+        };
+    };
+    return {.leavingEndsAction = false,
+            .heldPanel = PanelCommands::HeldPanel::Leave,
+            .onStepComplete = [this] { advance(); },
+            .mcduCounter = mcduCounter};
+}
+
+void XmlParallelDrillBridge::parallelDrillData(std::shared_ptr<const XmlParallelDrill> drill) {
+    resetDrill();
+    drill_ = std::move(drill);
+}
+
+void XmlParallelDrillBridge::updateMainDrillStepData(const XmlDrillSteps& mainStep) {
+    if ((mainStep.*flag_)() && currentStepID_ == 0 && drill_ && !drill_->drillSteps.empty())
+        executeMainDrillData(drill_->drillSteps.front());
+}
+
+void XmlParallelDrillBridge::resetDrill() {
+    actions_.reset();
+    drill_.reset();
+    currentStepID_ = 0;
+}
+
+void XmlParallelDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
+    if (const QString displayed = context_.displayedPanel(); !displayed.isEmpty())
+        lastOpenPanal_ = displayed;
+    writeHelp(context_.deskChild<HelpBox>("helpBox"), step.help(), EmptyHelp::KeepFormer);
+    commands_.initialiseDrillElements(step.getElements());
+    actions_.beginStep(step);
+    graphics_.mainDrillGraphicControlData(currentStepID_);
+    // An MCDU screen leaves that panel open, unseen, in place of the trainee's.
+    if (!context_.displayedPanel().isEmpty() && step.getFlightDeckEnable())
+        context_.reopenPanel(lastOpenPanal_);
+}
+
+void XmlParallelDrillBridge::advance() {
+    graphics_.mainDrillGraphicControlData(currentStepID_);
+    const XmlDrillSteps* entry = recordAt(drill_->drillSteps, ++currentStepID_);
+    if (!entry) {
+        currentStepID_ = 0;
+        return;
+    }
+    // The entry only says which step is next, counting from 1.
+    if (const auto* step = recordAt(drill_->drillSteps, std::max(entry->stepNumber(), 0) - 1))
+        executeMainDrillData(*step);
+}
+
+} // namespace a320
