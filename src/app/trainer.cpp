@@ -15,11 +15,23 @@ Trainer::Trainer(const TrainerOptions& options)
         if (auto* panel = panelManager.find<EcamSwitchingPanel>(PanelManager::ECAM_SWITCHING))
             panel->dropCurrentKey();
     };
+    connectVideo();
     document_ = std::make_unique<MainDocument>(*this);
     stage.addChild(*document_);
 }
 
 Trainer::~Trainer() = default;
+
+void Trainer::connectVideo() {
+    XmlMainDrillBridge& runner = drillRunners.mainDrill;
+    runner.initVideoState = std::bind_front(&DrillVideo::initVideoState, &drillVideo);
+    runner.loadVideo = [this](const QString& title) {
+        if (const auto address = library.videoManager.videoList.getVidUrl(title)) {
+            drillVideo.setVideoPath(*address);
+            drillVideo.videoLoad();
+        }
+    };
+}
 
 void Trainer::initialiseManagers(Sprite& flightDesk) {
     panelContext.initialise(flightDesk);

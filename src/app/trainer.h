@@ -63,6 +63,8 @@ public:
     XmlDrillManager xmlDrillManager{platform, drillRunners};
 
 private:
+    void connectVideo();
+
     /// Last, so that the flight desk goes before any manager does.
     std::unique_ptr<MainDocument> document_;
 };

@@ -118,7 +118,8 @@ bool ExpectedActions::satisfies(const DisplayObject& control, const XmlDrillKey&
     return entry && std::ranges::any_of(entry->elements, [&](const MappingRow& row) {
                if (row.xmlData.name != name || row.sceneData.name != control.name())
                    return false;
-               return row.xmlData.property.contains(ControllablePanelObjectMapping::STATE_CHANGED) ||
+               return row.xmlData.property.contains(
+                          ControllablePanelObjectMapping::STATE_CHANGED) ||
                       ControlAccess::isAt(control, key.getPosition().toUpper());
            });
 }

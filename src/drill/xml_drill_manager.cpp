@@ -2,6 +2,7 @@
 
 #include "drill/drill_runners.h"
 #include "platform/platform.h"
+#include "trainer/side_pages/side_page.h"
 
 #include <QRandomGenerator>
 
@@ -33,7 +34,8 @@ void XmlDrillManager::loadDrill(const QString& drillUrl, Listener onComplete, Li
     mainUrl_ = baseFolder(drillUrl);
     onComplete_ = std::move(onComplete);
     onFail_ = std::move(onFail);
-    waitingFor_.push_back({"main", drillUrl, std::bind_front(&XmlDrillManager::takeMainDrill, this)});
+    waitingFor_.push_back(
+        {"main", drillUrl, std::bind_front(&XmlDrillManager::takeMainDrill, this)});
     requestNext();
 }
 
@@ -103,8 +105,8 @@ void XmlDrillManager::expect(const QString& role, const QString& fileName, Consu
     waitingFor_.push_back({role, address, std::move(consume)});
 }
 
-void XmlDrillManager::showSidePage(const QString&, const QByteArray& text) {
-    XmlElement::parse(text);
+void XmlDrillManager::showSidePage(const QString& page, const QByteArray& text) {
+    runners_.context.deskChild<SidePage>(page).showXML(text);
 }
 
 void XmlDrillManager::requestNext() {

@@ -30,8 +30,8 @@ public:
     using Flag = bool (XmlDrillSteps::*)() const;
 
     XmlParallelDrillBridge(DrillContext& context, PanelCommands& commands,
-                           XmlMainDrillBridge& mainDrill,
-                           XmlParallelGraphicControlBridge& graphics, Flag flag);
+                           XmlMainDrillBridge& mainDrill, XmlParallelGraphicControlBridge& graphics,
+                           Flag flag);
 
     void parallelDrillData(std::shared_ptr<const XmlParallelDrill> drill);
     void updateMainDrillStepData(const XmlDrillSteps& mainStep);

@@ -46,9 +46,12 @@ struct ServedDrill : DrillFolder {
 };
 
 TEST(DrillLoader, FetchesTheFilesInOrderFromTheServicesFolder) {
-    const QStringList optional{"parallel_drill1", "parallel_graphic_control1",
-                               "parallel_drill2", "parallel_graphic_control2",
-                               "qrh",             "environmental",
+    const QStringList optional{"parallel_drill1",
+                               "parallel_graphic_control1",
+                               "parallel_drill2",
+                               "parallel_graphic_control2",
+                               "qrh",
+                               "environmental",
                                "decision_making"};
     const std::pair<QStringList, QStringList> cases[] = {
         {{}, {}},
@@ -76,8 +79,8 @@ TEST(DrillLoader, FetchesTheFilesInOrderFromTheServicesFolder) {
 
 TEST(DrillLoader, FindsTheFolderOfALocalDrill) {
     const std::tuple<QString, bool, QString> cases[] = {
-        {"a/b/c.xml", false, "a/b/"},  {"a/b/c.xml", true, "a/"},
-        {"a\\b/c.xml", false, "a\\"},  {"c.xml", false, ""},
+        {"a/b/c.xml", false, "a/b/"},         {"a/b/c.xml", true, "a/"},
+        {"a\\b/c.xml", false, "a\\"},         {"c.xml", false, ""},
         {"HTTPS:c/d.xml", false, "HTTPS:c/"},
     };
     for (const auto& [address, inWebPage, folder] : cases) {
@@ -150,7 +153,8 @@ TEST(DrillFiles, TellAbsentFromEmptyAndNeverTakeTheFirstAttributeAsAParameter) {
     EXPECT_EQ(drill.drillSteps[1].getDelay(), 1.5);
     EXPECT_TRUE(drill.drillSteps[1].getFlightDeckEnable());
 
-    const XmlGraphicControl control(R"(<graphics><a><graphics step="x"/></a><graphics/></graphics>)");
+    const XmlGraphicControl control(
+        R"(<graphics><a><graphics step="x"/></a><graphics/></graphics>)");
     EXPECT_THAT(control.getGraphicStepIDs(), testing::ElementsAre("x", std::nullopt));
 }
 

@@ -28,7 +28,8 @@ XmlGraphicControl::XmlGraphicControl(const QByteArray& text)
         animationIndex_.insert(graphicDrillComplexAnimations[i].getID(), i);
 }
 
-const XmlDrillComplexAnimationControl* XmlGraphicControl::animationsWithId(const QString& id) const {
+const XmlDrillComplexAnimationControl*
+XmlGraphicControl::animationsWithId(const QString& id) const {
     return recordAt(graphicDrillComplexAnimations, animationIndex_.value(id, -1));
 }
 
