@@ -100,6 +100,4 @@ void awaitState(DisplayObject& control, const Record& memoLine, std::function<vo
                                    [onMet = std::move(onMet)](const EventDispatch&) { onMet(); });
 }
 
-void setPanelInopStatus(DisplayObject&, bool) {}
-
 } // namespace a320::ControlAccess

@@ -29,6 +29,4 @@ void setSound(DisplayObject& control, const QString& sound);
 /// Calls back once the control is in the "system-state" or "user-state" that a memo line names.
 void awaitState(DisplayObject& control, const Record& memoLine, std::function<void()> onMet);
 
-void setPanelInopStatus(DisplayObject& ecamControlPanel, bool inoperative);
-
 } // namespace a320::ControlAccess

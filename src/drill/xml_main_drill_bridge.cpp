@@ -6,6 +6,7 @@
 #include "drill/xml_graphic_control_bridge.h"
 #include "mapping/object_control.h"
 #include "panels/overview/flight_deck_panel_set.h"
+#include "panels/pedestal/ecam_switching_panel.h"
 #include "trainer/help_box.h"
 #include "trainer/info_box.h"
 
@@ -129,7 +130,7 @@ void XmlMainDrillBridge::disarmRecall() {
 
 void XmlMainDrillBridge::configureInopEcamSwitching(bool inoperative) {
     Panel& panel = context_.panels.openPanel(PanelManager::ECAM_SWITCHING, false);
-    ControlAccess::setPanelInopStatus(panel, inoperative);
+    dynamic_cast<EcamSwitchingPanel&>(panel).panelInopStatus(inoperative);
     context_.panels.closePanel();
 }
 
