@@ -117,7 +117,7 @@ void addEgt(Page& page, const QString& engine, QPointF centre, double radius) {
                           .numbers = {{500, "5"}},
                           .zones = {{redFrom, dialClass.needleSpan().high, Colours::RED}},
                           .hub = 0.55,
-                          .digits = {16.5, 8},
+                          .digits = {16.5, 10},
                           .format = digitsFormat,
                           .box = 38};
     auto& gauge = dial::addDial(page.root(), centre, engine + "_egt_gauge", dialClass, look);

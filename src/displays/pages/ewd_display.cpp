@@ -40,10 +40,4 @@ void EwdDisplay::onCreate() {
     ecamText.resetAllEcamContent();
 }
 
-RotaryPointer& EwdDisplay::thrustGauge(int engine) const {
-    const QString prefix = "eng" + QString::number(engine);
-    auto* epr = findChild<RotaryPointer>(prefix + "_epr_gauge");
-    return epr ? *epr : child<RotaryPointer>(prefix + "_n1_gauge");
-}
-
 } // namespace a320
