@@ -71,6 +71,8 @@ ServerReply DrillService::answer(const ServerRequest& request) {
     if (path == "/")
         return {.body = "Stand-in drill service\n"};
     requests.push_back(request);
+    if (onRequest)
+        onRequest();
     for (const auto& [text, reply] : overrides) {
         if (holds(request, text))
             return reply;

@@ -44,6 +44,8 @@ public:
     QStringList changed;
     /// A request whose target or body holds a key of this gets that reply in place of its own.
     std::map<QByteArray, ServerReply> overrides;
+    /// Called for each entry of `requests`, before it is answered.
+    std::function<void()> onRequest;
     /// Probes of the root are left out.
     std::vector<ServerRequest> requests;
 

@@ -1,0 +1,110 @@
+#include "support/mobile_device.h"
+#include "support/trainer_process.h"
+
+namespace a320 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Mobile : public MobileDevice {
+protected:
+    /// Starts the trainer as another process, on the same storage and keychain.
+    TrainerProcess&
+    launch(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        deck.reset();
+        writeFile(folder.filePath("settings.ini"),
+                  QString("endpoint=%1\napiKey=%2\nstorageDirectory=%3\n")
+                      .arg(service.endpoint(), service.apiKey, folder.path())
+                      .toUtf8());
+        other.emplace(
+            QStringList{"--platform", "AND", "--settings", folder.filePath("settings.ini")},
+            environment);
+        other->run({"wait", 0.5});
+        return *other;
+    }
+
+    void logInThere() {
+        other->run({"click", "root/emailTxt"});
+        other->run({"type", service.email});
+        other->run({"click", "root/pwdTxt"});
+        other->run({"type", service.password});
+        other->run({"click", "root/login_Btn"});
+        other->run({"wait", 0.5});
+    }
+
+    void downloadAllThere() {
+        other->run({"click", "root/settingBtn"});
+        other->run({"wait", 0.8});
+        other->run({"click", "root/downLoadAllDrillBtn"});
+        other->run({"wait", 0.8});
+    }
+
+    void killAtRequestFor(const QByteArray& file) {
+        service.onRequest = [this, file] {
+            if (service.requests.back().target.endsWith(file))
+                other->kill();
+        };
+    }
+
+    std::optional<TrainerProcess> other;
+};
+
+TEST_F(Mobile, AKilledDownloadLeavesWholeDrillsAndResumes) {
+    for (const QString name : {"A", "B", "C", "D"})
+        service.addDrill({.name = name}, {name + "1.xml", name + "2.xml"});
+    killAtRequestFor("C2.xml");
+    launch();
+    logInThere();
+    downloadAllThere();
+    ASSERT_FALSE(other->alive());
+
+    service.setReachable(false);
+    start();
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+    EXPECT_THAT(filesBelow(storage()), ElementsAre("A/A.xml", "A/A1.xml", "A/A2.xml", "B/B.xml",
+                                                   "B/B1.xml", "B/B2.xml", "kvoDB.db"));
+    setReachable(true);
+    service.requests.clear();
+    downloadAll();
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*", "C*", "D*"));
+    EXPECT_THAT(service.requestsWith("A1.xml"), IsEmpty());
+    EXPECT_EQ(service.requestsWith("B1.xml").size(), 1U);
+}
+
+TEST_F(Mobile, AKilledUpdateLeavesTheOldDrillAndIsTriedAgain) {
+    service.addDrill({.name = "A"}, {"1.xml", "2.xml"});
+    logIn();
+    downloadAll();
+    service.files["1.xml"] = service.files["2.xml"] = "<new/>";
+    service.changed = {"A"};
+    const auto stored = [&] { return readFile(storage("A/1.xml")) + readFile(storage("A/2.xml")); };
+
+    killAtRequestFor("/2.xml");
+    launch().run({"wait", 301});
+    ASSERT_FALSE(other->alive());
+    EXPECT_EQ(stored(), "<component/><component/>");
+
+    start();
+    deck->wait(301);
+    EXPECT_EQ(stored(), "<new/><new/>");
+    const auto queries = service.requestsWith("getUpdatedXMLFiles");
+    EXPECT_EQ(queries.front().target, queries.back().target);
+}
+
+TEST_F(Mobile, WithoutAKeychainThePasswordIsNotKept) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.filePath("no-bus"));
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    launch(environment);
+    logInThere();
+    EXPECT_TRUE(other->run({"get", "root/drillListMc"})["shown"].toBool());
+
+    EXPECT_TRUE(launch(environment).run({"get", "root/loginMc"})["shown"].toBool());
+    EXPECT_EQ(service.requests.size(), 1U);
+    for (const QString& file : filesBelow(folder.path()))
+        EXPECT_FALSE(readFile(folder.filePath(file)).contains("s3cret")) << qPrintable(file);
+}
+
+} // namespace
+} // namespace a320
