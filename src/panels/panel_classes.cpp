@@ -1,8 +1,11 @@
 #include "panels/panel_classes.h"
 
+#include "panels/instruments/gear_lever_panel.h"
 #include "panels/overhead/elec_panel.h"
 #include "panels/panel_manager.h"
 #include "panels/pedestal/ecam_switching_panel.h"
+#include "panels/pedestal/acp_rmp_panel.h"
+#include "panels/pedestal/pedestal_panels.h"
 
 namespace a320 {
 namespace {
@@ -47,7 +50,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::FO_EFIS, make<BlankPanel>, {367, 407}},
     {PanelManager::GEAR_IND_TERR, make<BlankPanel>, {389, 406}},
     {PanelManager::CLOCK, make<BlankPanel>, {537, 282}},
-    {PanelManager::GEAR_LEVER, make<BlankPanel>, {607, 306}},
+    {PanelManager::GEAR_LEVER, make<GearLeverPanel>, {607, 306}},
     // Pedestal
     {PanelManager::ACP_RMP_1, make<BlankPanel>, {381, 281}},
     {PanelManager::ACP_RMP_2, make<BlankPanel>, {397, 281}},
@@ -56,15 +59,22 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::EIS_SWITCHING, make<BlankPanel>, {401, 523}},
     {PanelManager::ENG_MASTER_SWITCHES, make<BlankPanel>, {557, 491}},
     {PanelManager::FLAP_LEVER, make<BlankPanel>, {423, 381}},
+    {PanelManager::ACP_RMP_1, make<AcpRmp1Panel>, {381, 281}},
+    {PanelManager::ACP_RMP_2, make<AcpRmp1Panel>, {397, 281}},
+    {PanelManager::ACP_RMP_3, make<AcpRmp3Panel>, {558, 234}},
+    {PanelManager::ECAM_SWITCHING, make<BlankPanel>, {455, 284}},
+    {PanelManager::EIS_SWITCHING, make<DmcSwitchingPanel>, {401, 523}},
+    {PanelManager::ENG_MASTER_SWITCHES, make<EngMasterSwitchesPanel>, {557, 491}},
+    {PanelManager::FLAP_LEVER, make<FlapLeverPanel>, {423, 381}},
     {PanelManager::FMGC, make<BlankPanel>, {190, 102}},
-    {PanelManager::LIGHTING_1, make<BlankPanel>, {372, 338}},
-    {PanelManager::LIGHTING_2, make<BlankPanel>, {384, 328}},
-    {PanelManager::PARK_BRAKE, make<BlankPanel>, {548, 527}},
-    {PanelManager::RUDDER_TRIM, make<BlankPanel>, {558, 517}},
-    {PanelManager::SPEED_BRAKES, make<BlankPanel>, {408, 368}},
-    {PanelManager::THRUST_LEVERS, make<BlankPanel>, {349, 304}},
-    {PanelManager::TRANSPONDER, make<BlankPanel>, {473, 352}},
-    {PanelManager::WX_RADAR, make<BlankPanel>, {372, 383}},
+    {PanelManager::LIGHTING_1, make<Lighting1Panel>, {372, 338}},
+    {PanelManager::LIGHTING_2, make<Lighting2Panel>, {384, 328}},
+    {PanelManager::PARK_BRAKE, make<ParkBrakePanel>, {548, 527}},
+    {PanelManager::RUDDER_TRIM, make<RudderTrimPanel>, {558, 517}},
+    {PanelManager::SPEED_BRAKES, make<SpeedBrakesPanel>, {408, 368}},
+    {PanelManager::THRUST_LEVERS, make<ThrustLeversPanel>, {349, 304}},
+    {PanelManager::TRANSPONDER, make<TransponderPanel>, {473, 352}},
+    {PanelManager::WX_RADAR, make<WxRadarPanel>, {372, 383}},
 };
 
 } // namespace

@@ -106,6 +106,7 @@ void drawGearLever(Clip& lever, double top, double bottom) {
         .roundRect(centred({}, 11, length), 4, steelAcross());
 
     Shape& wheels = lever.add<Clip>("handle").graphics();
+    wheels.rect(centred({}, 40, 44), hitArea());
     wheels.roundRect(centred({}, 54, 12), 3,
                      shadedDown({0x596168, 0xDDE2E6, 0x4B5258}).outlined(0x23282D, 0.7));
     drawTyre(wheels, {-14, 0});

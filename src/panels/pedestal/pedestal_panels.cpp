@@ -1,0 +1,61 @@
+#include "panels/pedestal/pedestal_panels.h"
+
+#include "controls/panel_readouts.h"
+#include "controls/rotary_selector.h"
+#include "controls/thrust_lever.h"
+#include "displays/display_groups.h"
+#include "displays/gauges/rotary_pointer.h"
+#include "displays/lcd_display.h"
+
+namespace a320 {
+
+void setUpSwitchingPanel(Panel& panel) {
+    for (const char* selector : {"att_hdg", "air_data", "eis_dmc", "ecam_nd_xfr"})
+        setUpSelector(panel, selector, {-45, 0, 45});
+}
+
+void setUpEngMasterPanel(Panel& panel) {
+    constexpr Legend FIRE{"FIRE", Colours::RED};
+    setUpFaultLights(panel, {{"eng1_fire", FIRE, legends::FAULT, nullptr, true},
+                             {"eng2_fire", FIRE, legends::FAULT, nullptr, true}});
+    setUpSelector(panel, "eng_mode_sel", {-45, 0, 45});
+    panel.child<EngineMasterSwitch>("eng1_master_switch").setEngineNumber(1);
+    panel.child<EngineMasterSwitch>("eng2_master_switch").setEngineNumber(2);
+}
+
+void setUpLighting1Panel(Panel& panel) {
+    setUpDimmer(panel, "floodDimmer");
+    setUpDimmer(panel, "pedestalDimmer");
+}
+
+void setUpLighting2Panel(Panel& panel) {
+    setUpDimmer(panel, "pedestalDimmer");
+}
+
+void setUpRudderTrimPanel(Panel& panel) {
+    setUpSelector(panel, "rudder_trim", {-40, 0, 40}).setSpringLoaded(true);
+}
+
+void setUpTransponderPanel(Panel& panel) {
+    setUpSelector(panel, "auto_on", {-19, 18});
+    setUpSelector(panel, "sys", {-19, 20});
+    setUpSelector(panel, "above_below", {56, 90, 127});
+    setUpSelector(panel, "dial", {-141, -111, -70, -30, 0});
+    auto& readout = panel.child<LcdDisplay>("transponderSettingDisplay");
+    for (const char* key : transponderKeys)
+        panel.child<TransponderKeypad>(key).setLinkedDisplay(&readout);
+}
+
+void ThrustLeversPanel::onCreate() {
+    Panel::onCreate();
+    const Display* ewd = context().displays.ecamGroup().ewd;
+    if (!ewd)
+        return;
+    const QString dial =
+        context().variant == AircraftVariant::EISI ? "eng%1_epr_gauge" : "eng%1_n1_gauge";
+    for (const int engine : {1, 2})
+        child<ThrustLever>("tl" + QString::number(engine)).linkedDonutGauge =
+            ewd->findChild<RotaryPointer>(dial.arg(engine));
+}
+
+} // namespace a320

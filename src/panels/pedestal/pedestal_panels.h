@@ -1,0 +1,57 @@
+#pragma once
+
+#include "panels/set_up.h"
+
+namespace a320 {
+
+void drawSwitchingPanel(Panel& panel);
+void setUpSwitchingPanel(Panel& panel);
+using DmcSwitchingPanel = ConfiguredPanel<drawSwitchingPanel, setUpSwitchingPanel>;
+
+void drawEngMasterPanel(Panel& panel);
+void setUpEngMasterPanel(Panel& panel);
+using EngMasterSwitchesPanel = ConfiguredPanel<drawEngMasterPanel, setUpEngMasterPanel>;
+
+void drawLighting1Panel(Panel& panel);
+void setUpLighting1Panel(Panel& panel);
+using Lighting1Panel = ConfiguredPanel<drawLighting1Panel, setUpLighting1Panel>;
+
+void drawLighting2Panel(Panel& panel);
+void setUpLighting2Panel(Panel& panel);
+using Lighting2Panel = ConfiguredPanel<drawLighting2Panel, setUpLighting2Panel>;
+
+void drawRudderTrimPanel(Panel& panel);
+void setUpRudderTrimPanel(Panel& panel);
+using RudderTrimPanel = ConfiguredPanel<drawRudderTrimPanel, setUpRudderTrimPanel>;
+
+void drawTransponderPanel(Panel& panel);
+void setUpTransponderPanel(Panel& panel);
+using TransponderPanel = ConfiguredPanel<drawTransponderPanel, setUpTransponderPanel>;
+
+/// The instance names of the transponder's keys, row by row.
+inline constexpr const char* transponderKeys[] = {"key1", "key2", "key3", "key4",  "key5",
+                                                  "key6", "key7", "key0", "keyCLR"};
+
+void drawFlapLeverPanel(Panel& panel);
+using FlapLeverPanel = ConfiguredPanel<drawFlapLeverPanel>;
+
+void drawParkBrakePanel(Panel& panel);
+using ParkBrakePanel = ConfiguredPanel<drawParkBrakePanel>;
+
+void drawSpeedBrakesPanel(Panel& panel);
+using SpeedBrakesPanel = ConfiguredPanel<drawSpeedBrakesPanel>;
+
+void drawWxRadarPanel(Panel& panel);
+using WxRadarPanel = ConfiguredPanel<drawWxRadarPanel>;
+
+void drawThrustLeversPanel(Panel& panel);
+
+class ThrustLeversPanel : public ConfiguredPanel<drawThrustLeversPanel> {
+public:
+    using ConfiguredPanel::ConfiguredPanel;
+
+    /// Links each lever to its engine's thrust dial.
+    void onCreate() override;
+};
+
+} // namespace a320
