@@ -3,8 +3,8 @@
 #include "panels/instruments/gear_lever_panel.h"
 #include "panels/overhead/elec_panel.h"
 #include "panels/panel_manager.h"
-#include "panels/pedestal/ecam_switching_panel.h"
 #include "panels/pedestal/acp_rmp_panel.h"
+#include "panels/pedestal/ecam_switching_panel.h"
 #include "panels/pedestal/pedestal_panels.h"
 
 namespace a320 {
@@ -52,17 +52,10 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::CLOCK, make<BlankPanel>, {537, 282}},
     {PanelManager::GEAR_LEVER, make<GearLeverPanel>, {607, 306}},
     // Pedestal
-    {PanelManager::ACP_RMP_1, make<BlankPanel>, {381, 281}},
-    {PanelManager::ACP_RMP_2, make<BlankPanel>, {397, 281}},
-    {PanelManager::ACP_RMP_3, make<BlankPanel>, {558, 234}},
-    {PanelManager::ECAM_SWITCHING, make<EcamSwitchingPanel>, {455, 284}},
-    {PanelManager::EIS_SWITCHING, make<BlankPanel>, {401, 523}},
-    {PanelManager::ENG_MASTER_SWITCHES, make<BlankPanel>, {557, 491}},
-    {PanelManager::FLAP_LEVER, make<BlankPanel>, {423, 381}},
     {PanelManager::ACP_RMP_1, make<AcpRmp1Panel>, {381, 281}},
     {PanelManager::ACP_RMP_2, make<AcpRmp1Panel>, {397, 281}},
     {PanelManager::ACP_RMP_3, make<AcpRmp3Panel>, {558, 234}},
-    {PanelManager::ECAM_SWITCHING, make<BlankPanel>, {455, 284}},
+    {PanelManager::ECAM_SWITCHING, make<EcamSwitchingPanel>, {455, 284}},
     {PanelManager::EIS_SWITCHING, make<DmcSwitchingPanel>, {401, 523}},
     {PanelManager::ENG_MASTER_SWITCHES, make<EngMasterSwitchesPanel>, {557, 491}},
     {PanelManager::FLAP_LEVER, make<FlapLeverPanel>, {423, 381}},

@@ -1,0 +1,78 @@
+#include "controls/thrust_lever.h"
+#include "driver/deck.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace a320 {
+namespace {
+
+Panel& show(Deck& deck, const QString& id) {
+    deck.wait(0.1);
+    return deck.trainer().panelManager.openPanel(id);
+}
+
+TEST(Transponder, KeepsACompleteCodeAndDropsAnUnfinishedOne) {
+    Deck deck;
+    show(deck, "TRANSPONDER");
+    const auto& code = deck.get<TextField>("panel:TRANSPONDER/transponderDisplayText");
+    const struct {
+        QStringList keys;
+        const char* atOnce;
+        const char* later;
+    } entries[] = {
+        {{"0", "0", "1", "2"}, "0012", "0012"}, {{"5"}, "5", "2000"}, {{"7", "CLR"}, "", "2000"}};
+    for (const auto& [keys, atOnce, later] : entries) {
+        for (const QString& key : keys) {
+            deck.click("panel:TRANSPONDER/key" + key);
+            deck.wait(1.5);
+        }
+        EXPECT_EQ(code.text(), atOnce);
+        deck.wait(0.6);
+        EXPECT_EQ(code.text(), later);
+    }
+}
+
+TEST(AudioPanel, HasOneTransmitterAndReturnsToVhf1WhenOpened) {
+    Deck deck;
+    show(deck, "ACP_RMP_1");
+    const auto lit = [&](const QString& key) {
+        return deck.find("panel:ACP_RMP_1/" + key + "/lines").visible();
+    };
+    deck.click("panel:ACP_RMP_1/hf2_tx");
+    EXPECT_TRUE(lit("vhf1_tx"));
+    deck.click("panel:ACP_RMP_1/cab_tx");
+    EXPECT_TRUE(lit("cab_tx"));
+    EXPECT_FALSE(lit("vhf1_tx"));
+    deck.wait(1.1);
+    deck.click("panel:ACP_RMP_1/cab_tx");
+    EXPECT_FALSE(lit("cab_tx"));
+
+    show(deck, "ACP_RMP_1");
+    EXPECT_TRUE(lit("vhf1_tx"));
+    deck.click("panel:ACP_RMP_1/vhf2_tx");
+    EXPECT_TRUE(lit("vhf2_tx")) << "a second opening must not make a press count twice";
+}
+
+TEST(ThrustLeversPanel, ShowsTheLeverAngleOnTheVariantsThrustDial) {
+    const struct {
+        AircraftVariant variant;
+        const char* donut;
+        double idle;
+        double toga;
+    } variants[] = {{AircraftVariant::EISI, "display:EWD/eng2_epr_gauge/donut", -79, 76.5},
+                    {AircraftVariant::ENH, "display:EWD/eng2_n1_gauge/donut", -130.6, 45}};
+    for (const auto& [variant, donut, idle, toga] : variants) {
+        Deck deck({.variant = variant});
+        auto& lever = show(deck, "THRUST_LEVERS").child<ThrustLever>("tl2");
+        for (const auto& [detent, angle] :
+             {std::pair{"idle", idle}, {"clb", 32.0}, {"toga", toga}}) {
+            lever.setUserCommand(detent);
+            deck.wait(1);
+            EXPECT_NEAR(deck.find(donut).rotation(), angle, 0.01) << donut << ' ' << detent;
+        }
+    }
+}
+
+} // namespace
+} // namespace a320
