@@ -1,7 +1,9 @@
 #include "panels/panel_classes.h"
 
+#include "panels/glareshield/attention_getters_panel.h"
 #include "panels/instruments/gear_lever_panel.h"
 #include "panels/overhead/elec_panel.h"
+#include "panels/overhead/fire_panel.h"
 #include "panels/panel_manager.h"
 #include "panels/pedestal/acp_rmp_panel.h"
 #include "panels/pedestal/ecam_switching_panel.h"
@@ -31,7 +33,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::OXYGEN, make<BlankPanel>, {428, 352}},
     {PanelManager::CALLS, make<BlankPanel>, {402, 351}},
     {PanelManager::RAIN_1, make<BlankPanel>, {424, 338}},
-    {PanelManager::FIRE, make<BlankPanel>, {248, 390}},
+    {PanelManager::FIRE, make<FirePanel>, {248, 390}},
     {PanelManager::HYD, make<BlankPanel>, {251, 351}},
     {PanelManager::FUEL, make<BlankPanel>, {246, 339}},
     {PanelManager::ELEC, make<ElecPanel>, {249, 337}},
@@ -44,7 +46,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::RAIN_2, make<BlankPanel>, {628, 338}},
     {PanelManager::AUDIO_SWITCHING, make<BlankPanel>, {513, 226}},
     // Glareshield and main instrument panel
-    {PanelManager::ATTENTION_GETTERS, make<BlankPanel>, {620, 241}},
+    {PanelManager::ATTENTION_GETTERS, make<AttentionGettersPanel>, {620, 241}},
     {PanelManager::CAPT_EFIS, make<BlankPanel>, {421, 360}},
     {PanelManager::FCU, make<BlankPanel>, {247, 407}},
     {PanelManager::FO_EFIS, make<BlankPanel>, {367, 407}},

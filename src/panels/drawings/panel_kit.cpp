@@ -12,6 +12,10 @@ Paint whiteLine() {
     return stroked(art::placardWhite, 1);
 }
 
+QString stacked(const QString& text) {
+    return text.split(QString(), Qt::SkipEmptyParts).join('\n');
+}
+
 Sprite& addPlate(Panel& panel, const QRectF& plate, bool withCloseButton) {
     panel.drawPlate(plate, withCloseButton);
     auto& face = panel.addAt(plate.topLeft(), "markings");
@@ -45,7 +49,17 @@ void PanelKit::placardOver(const DisplayObject& child, const QString& text) {
 }
 
 void PanelKit::verticalTitle(QPointF at, const QString& text) {
-    title(at, text.split(QString(), Qt::SkipEmptyParts).join('\n'));
+    title(at, stacked(text));
+}
+
+void PanelKit::sideTitles(const QString& text, double y) {
+    constexpr double inset = 12;
+    verticalTitle({inset, y}, text);
+    verticalTitle({width() - inset, y}, text);
+}
+
+void PanelKit::verticalPlacard(QPointF at, const QString& text) {
+    placard(at, stacked(text), art::smallPlacard.pitched(7.4));
 }
 
 void PanelKit::bracket(double left, double right, double y, const QString& text) {
@@ -116,7 +130,14 @@ PanelFaultLightPushButton& PanelKit::pushButton(const QString& name, QPointF at,
 }
 
 PushButton& PanelKit::roundButton(const QString& name, QPointF at, const QString& text) {
-    auto& button = place<PushButtonRoundBlack>(name, at);
+    return momentary(place<PushButtonRoundBlack>(name, at), text);
+}
+
+PushButton& PanelKit::smallButton(const QString& name, QPointF at, const QString& text) {
+    return momentary(place<RoundButton1Black>(name, at), text);
+}
+
+PushButton& PanelKit::momentary(PushButton& button, const QString& text) {
     button.setPushAndHold(true);
     placardOver(button, text);
     return button;

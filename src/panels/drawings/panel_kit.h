@@ -39,6 +39,10 @@ public:
     void title(QPointF at, const QString& text) { placard(at, text, art::titlePlacard); }
     /// One letter below the other.
     void verticalTitle(QPointF at, const QString& text);
+    /// The panel's name down both of its edges.
+    void sideTitles(const QString& text, double y);
+    /// Small, and one letter below the other: the AUTO beside a button.
+    void verticalPlacard(QPointF at, const QString& text);
     /// A line with turned-down ends that spans a group of controls, broken for its title.
     void bracket(double left, double right, double y, const QString& text = {});
     /// The white line between two groups.
@@ -83,6 +87,8 @@ public:
                                           const QString& text = {});
     /// A momentary round button with its placard above.
     PushButton& roundButton(const QString& name, QPointF at, const QString& text = {});
+    /// The same in a smaller size.
+    PushButton& smallButton(const QString& name, QPointF at, const QString& text = {});
 
     template <typename Guard>
     void guardedButton(const QString& name, const QString& guardName, QPointF at,
@@ -125,6 +131,7 @@ public:
 private:
     static constexpr double toggleTitleRise = 28.5;
 
+    PushButton& momentary(PushButton& button, const QString& text);
     void placardOver(const DisplayObject& child, const QString& text);
 
     Panel& panel_;
