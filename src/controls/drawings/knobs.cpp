@@ -12,20 +12,23 @@ constexpr Colour outline = 0x2B3136;
 void drawSkirt(Clip& knob, double radius, const Paint& paint) {
     ground(knob).circle({0.4, 1.8}, radius + 0.9, shadow());
     knob.graphics().rect(centred({}, 2 * radius + 2, 2 * radius + 2), hitArea());
-    knob.graphics().circle({}, radius, paint);
+    knob.graphics().circle({}, radius + 0.4, filled(outline)).circle({}, radius - 0.4, paint);
 }
 
+// One filled figure, because an audio panel has some twenty of these knobs to paint.
 void drawFlutes(Shape& shape, double radius, int count) {
+    QPainterPath flutes;
     for (int flute = 0; flute < count; ++flute) {
-        const double angle = 360.0 * (flute + 0.5) / count;
-        shape.line(polar({}, radius - 3, angle), polar({}, radius - 0.7, angle),
-                   stroked(0x4B5258, 1.1));
+        QTransform turn;
+        turn.rotate(360.0 * (flute + 0.5) / count);
+        flutes.addPolygon(turn.map(QPolygonF(QRectF(-0.55, 0.3 - radius, 1.1, 3))));
     }
+    shape.path(flutes, filled(0x4B5258));
 }
 
 void drawIndex(Shape& shape, double from, double to) {
-    shape.line({0, -from}, {0, -to}, stroked(0x15181B, 3))
-        .line({0, -from}, {0, -to}, stroked(0xFFFFFF, 1.3));
+    const QRectF line(-0.65, -to, 1.3, to - from);
+    shape.rect(grown(line, 0.85), filled(0x15181B)).rect(line, filled(0xFFFFFF));
 }
 
 /// A bar from its pointed tip above the origin to its round tail below.
@@ -45,7 +48,7 @@ QPainterPath grip(double tip, double tail, double halfWidth) {
 } // namespace
 
 void drawPointerKnob(Clip& knob, double radius) {
-    drawSkirt(knob, radius, shadedRound(0xB9BFC4, 0x6F777E).outlined(outline, 0.8));
+    drawSkirt(knob, radius, shadedRound(0xB9BFC4, 0x6F777E));
     Shape& bar = knob.add<Clip>("btn").graphics();
     const QPainterPath shape = grip(radius + 1, radius, radius * 0.4);
     bar.path(shape, stroked(0x000000, 3, 0.22))
@@ -66,7 +69,7 @@ void drawLargeSelectorKnob(Clip& knob) {
 }
 
 void drawRoundKnob(Clip& knob, double radius) {
-    drawSkirt(knob, radius, shadedRound(0xC4C9CD, 0x777F86).outlined(outline, 0.8));
+    drawSkirt(knob, radius, shadedRound(0xC4C9CD, 0x777F86));
     knob.graphics().circle({}, radius - 3.2, shadedRound(0xEEF0F2, 0xA9B0B6));
     Shape& marks = knob.add<Clip>("btn").graphics();
     drawFlutes(marks, radius, 14);
@@ -79,7 +82,7 @@ void drawDimmerKnob(Clip& knob) {
 
 void drawFlutedKnob(Clip& knob) {
     constexpr double radius = 15;
-    drawSkirt(knob, radius, shadedRound(0xC4C9CD, 0x777F86).outlined(outline, 0.8));
+    drawSkirt(knob, radius, shadedRound(0xC4C9CD, 0x777F86));
     knob.graphics()
         .circle({}, radius - 3.5, shadedRound(0xEEF0F2, 0xA9B0B6).outlined(0x6F777E, 0.5))
         .circle({}, radius - 7, shadedDown({0xA9B0B6, 0xE6E9EB}));
