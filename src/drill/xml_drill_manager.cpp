@@ -50,8 +50,11 @@ void XmlDrillManager::abandonLoad() {
 }
 
 QString XmlDrillManager::baseFolder(const QString& drillUrl) const {
-    if (drillUrl.startsWith("http:"))
-        return platform_.settings.endpoint + "xmlv2/";
+    const QString& endpoint = platform_.settings.endpoint;
+    const bool onSecureService =
+        endpoint.startsWith("https:") && drillUrl.startsWith(endpoint.section('/', 0, 2) + '/');
+    if (drillUrl.startsWith("http:") || onSecureService)
+        return endpoint + "xmlv2/";
     const auto& pageScript = platform_.runtime.pageScript;
     if (pageScript && drillUrl.contains('/') &&
         !pageScript("window.location.href.toString").isEmpty())

@@ -77,6 +77,15 @@ TEST(DrillLoader, FetchesTheFilesInOrderFromTheServicesFolder) {
     }
 }
 
+TEST(DrillLoader, ADrillOfASecureServiceTakesItsFilesFromThatServicesFolder) {
+    TrainerOptions options;
+    options.settings.endpoint = "https://127.0.0.1:1/app/";
+    options.runtime.mainXML = "https://127.0.0.1:1/mains/drill.xml";
+    EXPECT_EQ(Deck(options).trainer().xmlDrillManager.mainUrl(), "https://127.0.0.1:1/app/xmlv2/");
+    options.runtime.mainXML = "https://127.0.0.1:2/mains/drill.xml";
+    EXPECT_EQ(Deck(options).trainer().xmlDrillManager.mainUrl(), "https://127.0.0.1:2/mains/");
+}
+
 TEST(DrillLoader, FindsTheFolderOfALocalDrill) {
     const std::tuple<QString, bool, QString> cases[] = {
         {"a/b/c.xml", false, "a/b/"},         {"a/b/c.xml", true, "a/"},

@@ -1,4 +1,6 @@
+#include "support/drill_deck.h"
 #include "support/mobile_device.h"
+#include "support/trainee.h"
 #include "support/trainer_process.h"
 
 namespace a320 {
@@ -47,8 +49,103 @@ protected:
         };
     }
 
+    /// Offers a drill that ends at step 2, under a name that no folder can have.
+    void offerShortDrill() {
+        const DrillFolder drill({.steps = R"(<drill step="0"><key action="PLAY"/></drill>
+                                             <drill step="0"><key action="ELEC.gen1"/></drill>
+                                             <drill step="0"/>)"});
+        service.addFolder(drill.path("."));
+        service.drills.back().name = shortDrill;
+    }
+
+    void pick(const QString& drillName) {
+        const Sprite& row = deck->get<Sprite>("root/containerMc/content").child<Sprite>(drillName);
+        deck->moveTo(row.child("point").stageBounds().center());
+        deck->down();
+        deck->wait(0.05);
+        deck->up();
+        awaitDrill(*deck);
+    }
+
+    void playShortDrill() {
+        pick(shortDrill);
+        EXPECT_FALSE(shown("appManager"));
+        EXPECT_EQ(deck->step(), 0);
+        Trainee(*deck).doStepsUntil(2);
+    }
+
+    void close() {
+        deck->click("desk/btnClose");
+        EXPECT_TRUE(shown("drillListMc"));
+    }
+
+    const QString shortDrill = "ELEC AC/DC + GEN?";
     std::optional<TrainerProcess> other;
 };
+
+TEST_F(Mobile, DownloadedDrillsArePlayedByALaterProcessWithoutTheService) {
+    offerShortDrill();
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    launch();
+    logInThere();
+    downloadAllThere();
+    other->run({"wait", 1});
+    service.setReachable(false);
+    other->kill();
+
+    start();
+    EXPECT_EQ(text("connStatustxt"), "OFF LINE");
+    EXPECT_EQ(query("SELECT name FROM user_download_status").size(), service.drills.size());
+    playShortDrill();
+    close();
+    pick(service.drills[1].name);
+    EXPECT_TRUE(shown("flightDeskPanel"));
+    EXPECT_EQ(service.requestsWith("getDrillList").size(), 1U);
+}
+
+TEST_F(Mobile, OneOnlineDrillFollowsAnotherAndAFailedLoadLeadsBack) {
+    offerShortDrill();
+    service.addDrill({.name = "Broken"});
+    logIn();
+    playShortDrill();
+    close();
+
+    pick("Broken");
+    EXPECT_TRUE(shown("mainDrillLdr/failure"));
+    deck->click("root/mainDrillLdr");
+    playShortDrill();
+    EXPECT_FALSE(deck->ended());
+}
+
+TEST_F(Mobile, MoreInfoOpensTheDrillsPageLoggedIn) {
+    offerShortDrill();
+    const auto pressMoreInfo = [this] {
+        pick(shortDrill);
+        deck->click("desk/btnInfo");
+        deck->wait(0.1);
+        return deck->browser();
+    };
+    logIn();
+    EXPECT_THAT(pressMoreInfo(),
+                ElementsAre(service.endpoint() + "drill/elec-ac/dc--gen?_doreve-a320_eisii-cfm/"));
+    EXPECT_EQ(service.requests.back().field("login_email"), service.email);
+    EXPECT_EQ(service.requests.back().field("login_password"), service.password);
+
+    service.overrides["auto-login"] = {.body = "file%3A///bin/sh"};
+    start();
+    EXPECT_THAT(pressMoreInfo(), IsEmpty());
+
+    service.requests.clear();
+    options.runtime.platformCode = "IOS";
+    start();
+    pressMoreInfo();
+    EXPECT_THAT(service.requestsWith("auto-login"), IsEmpty());
+
+    options.settings.reviewAccount = service.email;
+    start();
+    pick(shortDrill);
+    EXPECT_FALSE(shown("btnInfo"));
+}
 
 TEST_F(Mobile, AKilledDownloadLeavesWholeDrillsAndResumes) {
     for (const QString name : {"A", "B", "C", "D"})

@@ -7,6 +7,7 @@
 #include "library/drawings/account_frame.h"
 #include "library/drawings/catalogue.h"
 #include "library/drawings/login.h"
+#include "library/drawings/symbols.h"
 #include "stage/stage.h"
 
 namespace a320 {
@@ -63,7 +64,7 @@ void AppManager::showHeader(Connection connection) {
     auto& status = header.child<TextField>("connStatustxt");
     status.setText(connection == Online ? "ON LINE" : "OFF LINE");
     status.setColour(connection == Online ? 0x35D920 : 0xFF0000);
-    header.child<TextField>("txt").setText(library_.stores.userName().simplified());
+    header.child<TextField>("txt").setText(oneLine(library_.stores.userName()));
     header.show();
 }
 

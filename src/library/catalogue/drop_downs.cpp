@@ -1,6 +1,7 @@
 #include "library/catalogue/drop_downs.h"
 
 #include "library/drawings/catalogue.h"
+#include "library/drawings/symbols.h"
 #include "library/service/account_stores.h"
 #include "library/touch_list/drop_down_list_item_renderer.h"
 
@@ -24,12 +25,8 @@ void FilterDropDown::setOpen(bool open) {
     container_.setVisible(open);
 }
 
-QString FilterDropDown::heading() const {
-    return child<TextField>("txt").text();
-}
-
 void FilterDropDown::setDisplayHeading(const QString& heading) {
-    child<TextField>("txt").setText(heading);
+    child<TextField>("txt").setText(oneLine(heading));
 }
 
 void FilterDropDown::addScrollList(const QStringList& labels) {
@@ -50,6 +47,7 @@ void FilterDropDown::addScrollList(const QStringList& labels) {
 void FilterDropDown::onChoice(const ListItemEvent& event) {
     const auto& row = dynamic_cast<const DropDownListItemRenderer&>(event.renderer);
     chosenRow_ = row.index();
+    chosenLabel_ = row.data();
     setDisplayHeading(row.data());
     hideScrollList();
 }
@@ -57,7 +55,7 @@ void FilterDropDown::onChoice(const ListItemEvent& event) {
 SelectSystem::SelectSystem() : FilterDropDown("systemScrollList", 329, AccountStores::allSystems) {}
 
 std::optional<QString> SelectSystem::system() const {
-    return chosenRow() == 0 ? std::nullopt : std::optional(heading());
+    return chosenRow() == 0 ? std::nullopt : std::optional(chosenLabel());
 }
 
 SelectRefine::SelectRefine() : FilterDropDown("selectRefineList", 208, AccountStores::allDrills) {}

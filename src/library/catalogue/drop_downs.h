@@ -17,7 +17,7 @@ protected:
 
     /// Replaces the list by a fresh, closed one. The choice and the heading stay.
     void addScrollList(const QStringList& labels);
-    QString heading() const;
+    const QString& chosenLabel() const { return chosenLabel_; }
     int chosenRow() const { return chosenRow_; }
 
 private:
@@ -28,6 +28,7 @@ private:
     Sprite& container_;
     double listHeight_;
     int chosenRow_ = 0;
+    QString chosenLabel_;
 };
 
 class SelectSystem : public FilterDropDown {

@@ -27,10 +27,8 @@ std::optional<Colour> classColour(const QString& refID) {
 
 /// A long text gets smaller, then narrower, rather than run into the next column.
 void addCell(Sprite& row, double start, double end, const QString& text) {
-    constexpr qsizetype longestText = 200;
     const double room = end - start;
-    TextField& cell =
-        row.addText({start, middle}, text.left(longestText).replace('\n', ' '), cellFormat);
+    TextField& cell = row.addText({start, middle}, oneLine(text), cellFormat);
     if (cell.textWidth() > room) {
         const double fitting = std::floor(cellFormat.size * room / cell.textWidth());
         cell.setFormat(cellFormat.sized(std::max(smallestText, fitting)));

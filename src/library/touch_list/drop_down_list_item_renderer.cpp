@@ -1,5 +1,7 @@
 #include "library/touch_list/drop_down_list_item_renderer.h"
 
+#include "library/drawings/symbols.h"
+
 namespace a320 {
 namespace {
 
@@ -26,7 +28,7 @@ void DropDownListItemRenderer::updateParts() {
         ground.rect({0, 0, itemWidth(), itemHeight()}, filled(shade, 0.9));
 
     auto& label = child<TextField>("label");
-    label.setText(data_);
+    label.setText(oneLine(data_));
     label.setColour(lit() ? 0xFFFFFF : labelFormat.colour);
     label.fitInto(itemWidth() - 2 * labelStart.x());
 }
