@@ -196,6 +196,18 @@ TEST_F(Download, StoredDrillsAreFoundByNameAfterTheListIsReordered) {
     EXPECT_THAT(rows(), ElementsAre("New*", "B*", "A*", "Withdrawn*"));
 }
 
+TEST_F(Download, OnIosTheBundledVideosAreCopiedToo) {
+    options.runtime.platformCode = "IOS";
+    options.runtime.dataDirectory = folder.filePath("data");
+    writeFile(folder.filePath("data/XML/videos.xml"),
+              "<PLAYLIST><VIDEO TITLE='video1'>appdata/video/one.mp4</VIDEO></PLAYLIST>");
+    writeFile(folder.filePath("data/appdata/video/one.mp4"), "frames");
+    logIn();
+    EXPECT_FALSE(QFile::exists(storage("video")));
+    downloadAll();
+    EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
+}
+
 TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
     const QTemporaryDir folder;
     const ApplicationStorage storage(folder.path());

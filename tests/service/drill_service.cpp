@@ -20,7 +20,7 @@ QString attribute(const QString& name, const QString& value) {
 
 /// Drill names start with their system, as the ECAM's titles do.
 QString systemOf(const QString& drillName) {
-    return drillName.section(' ', 0, 0);
+    return drillName.section(' ', 0, 0).toUpper();
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void DrillService::addFolder(const QString& folder) {
                           .name = name,
                           .system = systemOf(name),
                           .phase = "Flight",
-                          .refID = name.contains("FIRE") ? "1" : "2",
+                          .refID = name.contains("fire", Qt::CaseInsensitive) ? "1" : "2",
                           .mainFile = entry.fileName()});
     }
 }
