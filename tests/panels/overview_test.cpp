@@ -1,0 +1,70 @@
+#include "panels/overview/hotspots.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace a320 {
+namespace {
+
+const QString hydHotspot = "desk/mcFlightDeckPanelSet/panel_11";
+const QString callout = "desk/mcPanelNameCallout";
+
+TEST(Overview, EveryHotspotIsLargeEnoughUncoveredAndOpensWhatItNames) {
+    DrillDeck deck;
+    for (const Hotspot& hotspot : hotspots) {
+        SCOPED_TRACE(hotspot.name);
+        const QString path = QString("desk/mcFlightDeckPanelSet/") + hotspot.name;
+        EXPECT_GE(std::min(deck.find(path).width(), deck.find(path).height()), 18);
+        deck.move(path);
+        EXPECT_TRUE(deck.find(callout).shown());
+        EXPECT_EQ(deck.texts(callout), QStringList{hotspot.callout});
+
+        deck.click(path);
+        if (hotspot.opensPanel()) {
+            EXPECT_EQ(deck.openPanel(), hotspot.id);
+            EXPECT_EQ(deck.get<Clip>("desk/guideSet").currentLabel(), hotspot.id);
+            deck.click("desk/doreve");
+        } else {
+            EXPECT_EQ(deck.trainer().displayGroupManager.visibleDisplayGroupID(), hotspot.id);
+        }
+    }
+}
+
+TEST(Overview, APanelClosesByItsHotspotItsButtonOrAPressBesideIt) {
+    DrillDeck deck;
+    for (const QString& closer :
+         {hydHotspot, QString("panel:HYD/closeBtn"), QString("display:EWD"),
+          QString("panel:HYD/closeBtn")}) {
+        SCOPED_TRACE(closer.toStdString());
+        deck.click(hydHotspot);
+        EXPECT_TRUE(deck.find("desk/guideSet").shown());
+        deck.click(closer);
+        EXPECT_FALSE(deck.openPanel());
+        EXPECT_FALSE(deck.find("desk/guideSet").shown());
+        EXPECT_EQ(deck.find(hydHotspot).alpha(), 0);
+    }
+}
+
+TEST(Overview, HelpAndAnotherPairOfScreensLeaveThePanelOpen) {
+    DrillDeck deck;
+    deck.open("RCDR");
+    deck.click("desk/helpBtn");
+    deck.open("CAPT_PFD_ND");
+    EXPECT_EQ(deck.openPanel(), "RCDR");
+    EXPECT_TRUE(deck.find("desk/helpBox").shown());
+    EXPECT_TRUE(deck.find("display:CAPT_PFD").shown());
+    EXPECT_FALSE(deck.find("display:EWD").shown());
+}
+
+TEST(Overview, AStepCanSwitchOffThePanelsButNotTheScreens) {
+    DrillDeck deck({.steps = R"(<drill step="0" flightdeck="disable"/>)"});
+    deck.click(hydHotspot);
+    EXPECT_FALSE(deck.openPanel());
+    EXPECT_EQ(deck.find(hydHotspot).alpha(), 0);
+    deck.open("FO_PFD_ND");
+    EXPECT_TRUE(deck.find("display:FO_ND").shown());
+}
+
+} // namespace
+} // namespace a320
