@@ -110,6 +110,8 @@ void PanelManager::onPanelClosing() {
 }
 
 void PanelManager::onMouseDownStage(const PointerEvent& event) {
+    const auto* pressed = event.targetAs<DisplayObject>();
+    pressClosedPanel_ = pressed && pressed->name() == "closeBtn";
     if (theStage_) {
         if (event.targetAs<HelpButton>()) {
             DisplayObject& helpBox = theStage_->child("helpBox");

@@ -76,6 +76,9 @@ public:
     /// A panel that has closed itself is still the open one.
     Panel* getCurrentDisplayedPanel() const { return currentDisplayedPanel_; }
 
+    /// Whether the latest press was on a panel's close button.
+    bool pressClosedPanel() const { return pressClosedPanel_; }
+
     void resetAllPanels();
     /// Has every panel made anew at its next opening. The old ones live on, as rows point at them.
     void deleteCache() { createdPanels_.clear(); }
@@ -105,6 +108,7 @@ private:
     QPointer<Sprite> theStage_;
     QPointer<Clip> mcGuide_;
     bool panelClosingSelf_ = true;
+    bool pressClosedPanel_ = false;
 };
 
 } // namespace a320

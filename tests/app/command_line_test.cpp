@@ -16,7 +16,8 @@ TEST(CommandLine, BadInputEndsTheTrainerWithOneLineThatNamesIt) {
         const QString message = trainer.readAllStandardError();
         EXPECT_EQ(trainer.exitCode(), 2);
         EXPECT_EQ(message.count('\n'), 1) << message.toStdString();
-        EXPECT_TRUE(message.contains(QString(arguments.last()).remove('-'))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString(arguments.last()).remove('-')))
+            << message.toStdString();
     }
 }
 

@@ -33,9 +33,8 @@ TEST(Overview, EveryHotspotIsLargeEnoughUncoveredAndOpensWhatItNames) {
 
 TEST(Overview, APanelClosesByItsHotspotItsButtonOrAPressBesideIt) {
     DrillDeck deck;
-    for (const QString& closer :
-         {hydHotspot, QString("panel:HYD/closeBtn"), QString("display:EWD"),
-          QString("panel:HYD/closeBtn")}) {
+    for (const QString& closer : {hydHotspot, QString("panel:HYD/closeBtn"), QString("display:EWD"),
+                                  QString("panel:HYD/closeBtn")}) {
         SCOPED_TRACE(closer.toStdString());
         deck.click(hydHotspot);
         EXPECT_TRUE(deck.find("desk/guideSet").shown());

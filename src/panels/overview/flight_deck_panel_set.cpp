@@ -87,6 +87,9 @@ void FlightDeckPanelSet::onPointerMove() {
 }
 
 void FlightDeckPanelSet::onHotspotRelease(const Event& event) {
+    // A close button acts on the press, so its release lands on whatever lay beneath it.
+    if (panels_.pressClosedPanel())
+        return;
     DisplayObject& button = *event.currentTargetAs<DisplayObject>();
     const Hotspot& hotspot = hotspotWith(&Hotspot::name, button.name());
     if (hotspot.opensPanel())
