@@ -16,35 +16,35 @@ void AltitudeWatches::watch(const XmlDrillKey& key) {
         return;
     if (!row->bound())
         initialiseScreenObjectData(context_, *entry);
-    if (!row->bound() || std::ranges::find(watches_, &key, &Watch::key) != watches_.end())
+    if (!row->bound())
         return;
     Sprite* display = row->object()->parent();
-    watches_.push_back({&key, display, toNumber(key.getConditionalValue())});
+    watches_[&key] = {display, toNumber(key.getConditionalValue())};
     display->on(EventDispatch::ALT_POSITION_UPDATE_EVENT, this, &AltitudeWatches::onAltitude);
 }
 
 void AltitudeWatches::clear() {
-    stopListening(std::exchange(watches_, {}));
+    for (const auto& [key, watch] : std::exchange(watches_, {}))
+        if (watch.display)
+            watch.display->off(this);
 }
 
 void AltitudeWatches::onAltitude(const EventDispatch& report) {
     const double altitude = std::any_cast<double>(report.params);
-    const Sprite* display = report.currentTargetAs<Sprite>();
-    const auto due = std::ranges::stable_partition(watches_, [&](const Watch& watch) {
-        return watch.display != display || !watch.reached(altitude);
-    });
-    const std::vector<Watch> ended(due.begin(), due.end());
-    watches_.erase(due.begin(), due.end());
-    stopListening(ended);
-    for (const Watch& watch : ended)
-        onReached_(*watch.key);
-}
-
-void AltitudeWatches::stopListening(const std::vector<Watch>& ended) {
-    for (const Watch& watch : ended) {
-        const auto sameDisplay = [&](const Watch& other) { return other.display == watch.display; };
-        if (watch.display && std::ranges::none_of(watches_, sameDisplay))
-            watch.display->off(this);
+    Sprite* display = report.currentTargetAs<Sprite>();
+    std::vector<const XmlDrillKey*> reached;
+    bool stillWatching = false;
+    for (const auto& [key, watch] : watches_) {
+        if (watch.display == display && watch.reached(altitude))
+            reached.push_back(key);
+        else if (watch.display == display)
+            stillWatching = true;
+    }
+    if (!stillWatching)
+        display->off(this);
+    for (const XmlDrillKey* key : reached) {
+        watches_.erase(key);
+        onReached_(*key);
     }
 }
 

@@ -21,7 +21,6 @@ public:
 
 private:
     struct Watch {
-        const XmlDrillKey* key;
         QPointer<Sprite> display;
         double value;
 
@@ -29,11 +28,10 @@ private:
     };
 
     void onAltitude(const EventDispatch& report);
-    void stopListening(const std::vector<Watch>& ended);
 
     DrillContext& context_;
     Callback onReached_;
-    std::vector<Watch> watches_;
+    std::map<const XmlDrillKey*, Watch> watches_;
 };
 
 } // namespace a320
