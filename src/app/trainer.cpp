@@ -15,6 +15,7 @@ Trainer::Trainer(const TrainerOptions& options)
         if (auto* panel = panelManager.find<EcamSwitchingPanel>(PanelManager::ECAM_SWITCHING))
             panel->dropCurrentKey();
     };
+    drillRunners.context.mcdu = &mcduLink;
     connectVideo();
     document_ = std::make_unique<MainDocument>(*this);
     stage.addChild(*document_);
@@ -42,6 +43,7 @@ void Trainer::initialiseManagers(Sprite& flightDesk) {
     drillVideo.initialise(flightDesk);
     drillRunners.initialise(flightDesk);
     trainerController.initialise(flightDesk);
+    mcdu.initialise(stage);
 }
 
 } // namespace a320

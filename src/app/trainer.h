@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mcdu_link.h"
 #include "controls/control_context.h"
 #include "core/cursor_manager.h"
 #include "displays/display_group_manager.h"
@@ -9,6 +10,7 @@
 #include "drill/xml_drill_manager.h"
 #include "library/library.h"
 #include "mapping/kvo_trainer_controller.h"
+#include "mcdu/mcdu.h"
 #include "panels/panel_manager.h"
 #include "platform/platform.h"
 #include "stage/stage.h"
@@ -58,9 +60,11 @@ public:
 
     NameTables nameTables;
     KvoTrainerController trainerController{runMode};
+    Mcdu mcdu{nameTables, panelContext};
     DrillRunners drillRunners{
         {nameTables, trainerController, panelManager, displayManager, sdScreenDisplayManager}};
     XmlDrillManager xmlDrillManager{platform, drillRunners};
+    McduLink mcduLink{mcdu, drillRunners.mainDrill};
 
 private:
     void connectVideo();

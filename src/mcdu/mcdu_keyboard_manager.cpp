@@ -1,0 +1,159 @@
+#include "mcdu/mcdu_keyboard_manager.h"
+
+#include "mcdu/key_button_translations.h"
+#include "mcdu/mcdu_display_manager.h"
+#include "mcdu/scratch_pad.h"
+
+#include <QRegularExpression>
+
+namespace a320 {
+namespace {
+
+using Keys = McduKeyboardManager;
+
+constexpr QStringView VALID_CHARS = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-+/ ";
+
+struct KeyFamily {
+    const char* names;
+    Keys::KeyType type;
+};
+
+constexpr KeyFamily keyFamilies[] = {
+    {"number[0-9]|letter[A-Z]|point|letter_forward_slash|letter_space",
+     Keys::KEYTYPE_ALPHANUMERICKEY},
+    {"lsk[1-6][LR]", Keys::KEYTYPE_LSKRSK},
+    {"prog|perf|init|dta|f_plan|rad_nav|fuel_pred|sec_f_pln|atc_comm", Keys::KEYTYPE_PAGEKEY},
+    {"(left|right|up|down)_arrow", Keys::KEYTYPE_ARROWKEY},
+    {"mcdu_menu", Keys::KEYTYPE_MENUKEY},
+    {"airport", Keys::KEYTYPE_AIRPORTKEY},
+    {"letter_ovfy", Keys::KEYTYPE_OVERFLYKEY},
+    {"letter_clr", Keys::KEYTYPE_CLRKEY},
+    {"brt|dim", Keys::KEYTYPE_BRTDIM},
+    {"dir_to", Keys::KEYTYPE_DIRTO},
+    {"plus_minus", Keys::KEYTYPE_PLUSMINUS},
+};
+
+QChar characterOf(const QString& keyName) {
+    if (keyName == u"point")
+        return u'.';
+    if (keyName == u"letter_forward_slash")
+        return u'/';
+    return keyName == u"letter_space" ? QChar(u' ') : keyName.back();
+}
+
+} // namespace
+
+void McduKeyboardManager::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled) {
+        alphaKeysEnable();
+        numricKeysEnable();
+        allKeyEventListener();
+    } else {
+        alphaKeysDisable();
+        numricKeysDisable();
+        allKeyRemoveListener();
+        allLskKeysDisable();
+        scratchPad_.clear();
+    }
+}
+
+std::optional<Keys::KeyType> McduKeyboardManager::typeOf(const QString& keyName) {
+    for (const auto& [names, type] : keyFamilies)
+        if (keyName.contains(QRegularExpression(QRegularExpression::anchoredPattern(names))))
+            return type;
+    return std::nullopt;
+}
+
+void McduKeyboardManager::processBtnClick(const QString& keyName) {
+    const auto type = typeOf(keyName);
+    if (type != KEYTYPE_PLUSMINUS)
+        capturingPlusMinusKey_ = false;
+
+    if (type == KEYTYPE_ALPHANUMERICKEY)
+        scratchPad_.addChar(characterOf(keyName));
+    else if (type == KEYTYPE_CLRKEY)
+        scratchPad_.doClr();
+    else if (type == KEYTYPE_PLUSMINUS)
+        toggleSign();
+    else if (type == KEYTYPE_ARROWKEY)
+        onArrowKey(keyName);
+    else if (type == KEYTYPE_BRTDIM && keyName == u"brt")
+        display_.increaseScreenBrightness();
+    else if (type == KEYTYPE_BRTDIM)
+        display_.decreaseScreenBrightness();
+    setScratchPadValue();
+}
+
+void McduKeyboardManager::toggleSign() {
+    const QString last = scratchPad_.charAt(scratchPad_.getNumChars() - 1);
+    if (capturingPlusMinusKey_) {
+        scratchPad_.doClr();
+        scratchPad_.addChar(last == u"-" ? u'+' : u'-');
+    } else if (last != u"+" && last != u"-") {
+        scratchPad_.addChar(u'-');
+        capturingPlusMinusKey_ = true;
+    }
+}
+
+void McduKeyboardManager::allKeyEventListener() {
+    for (const MappingRow& row : keys_)
+        if (row.bound())
+            row.object()->on(Pointer::Click, this, &McduKeyboardManager::onMouseClickBtn);
+    if (stage_)
+        stage_->on(Keyboard::Down, this, &McduKeyboardManager::onKeyDown);
+}
+
+void McduKeyboardManager::allKeyRemoveListener() {
+    if (stage_)
+        stage_->off(Keyboard::Down, this);
+}
+
+void McduKeyboardManager::allKeysDisable() {
+    for (McduKey* key : keysNamed(numericKeys() << "arrow"
+                                                << "letter"
+                                                << "lsk")) {
+        key->setAccessible(false);
+        key->off(Pointer::Click, this);
+    }
+}
+
+std::vector<McduKey*> McduKeyboardManager::keysNamed(const QStringList& words) const {
+    std::vector<McduKey*> found;
+    for (const MappingRow& row : keys_) {
+        auto* key = dynamic_cast<McduKey*>(row.object());
+        const auto inName = [key](const QString& word) { return key->name().contains(word); };
+        if (key && std::ranges::any_of(words, inName))
+            found.push_back(key);
+    }
+    return found;
+}
+
+void McduKeyboardManager::setAccessible(const QStringList& words, bool accessible) {
+    for (McduKey* key : keysNamed(words))
+        key->setAccessible(accessible);
+}
+
+void McduKeyboardManager::onMouseClickBtn(const Event& click) {
+    const McduKey& key = *click.currentTargetAs<McduKey>();
+    if (!key.accessible())
+        return;
+    processBtnClick(key.name());
+    onGetMouseKeyListener(key.name());
+}
+
+void McduKeyboardManager::onKeyDown(const KeyEvent& event) {
+    if (event.modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
+        return;
+    const bool onNumericPad = event.modifiers.testFlag(Qt::KeypadModifier);
+    const QString typed = event.text.toUpper();
+    if (const auto keyName = KeyButtonTranslations::getBtnName(event.key, onNumericPad)) {
+        processBtnClick(*keyName);
+    } else if (typed.size() == 1 && VALID_CHARS.contains(typed)) {
+        capturingPlusMinusKey_ = false;
+        scratchPad_.addChar(typed.front());
+        setScratchPadValue();
+    }
+}
+
+} // namespace a320
