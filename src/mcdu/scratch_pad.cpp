@@ -1,0 +1,145 @@
+#include "mcdu/scratch_pad.h"
+
+namespace a320 {
+
+void ScratchPad::initialise(TextField& field) {
+    scratchPad_ = &field;
+    if (field.text() == getText())
+        field.setText({});
+    textQueue_.clear();
+    currentSubSystemName_ = SYSTEM_FMGC;
+}
+
+bool ScratchPad::addChar(QChar character) {
+    removeBrightnessBar();
+    if (!enabled_ || getNumChars() >= NUM_CHARS)
+        return false;
+    if (isMessageDisplayed()) {
+        const ScratchPadLine& message = textQueue_.back();
+        if (!message.canOvertype)
+            return false;
+        if (message == ScratchPadLine::CLR || message.clearedByOvertyping)
+            pop();
+    }
+    if (!topIs(ScratchPadLine::TYPE_USER_TEXT))
+        push({});
+    // The line that a message has uncovered may be full.
+    const bool fits = getNumChars() < NUM_CHARS;
+    if (fits)
+        textQueue_.back().text += character;
+    redraw();
+    return fits;
+}
+
+void ScratchPad::doClr() {
+    if (std::exchange(brtLvlOnScreen_, false) || isMessageDisplayed())
+        pop();
+    else if (textQueue_.empty())
+        push(ScratchPadLine::CLR);
+    else if (getNumChars() > 1)
+        textQueue_.back().text.chop(1);
+    else
+        textQueue_.pop_back();
+    redraw();
+}
+
+void ScratchPad::setText(const QString& text) {
+    removeBrightnessBar();
+    if (!enabled_)
+        return;
+    if (!isMessageDisplayed())
+        pop();
+    push({.text = text.left(NUM_CHARS)});
+    redraw();
+}
+
+void ScratchPad::clear() {
+    if (!enabled_)
+        return;
+    pop();
+    // If the bar was up it has just gone, and its timer must not take the line beneath.
+    brtLvlOnScreen_ = false;
+    redraw();
+}
+
+void ScratchPad::clearAll() {
+    textQueue_.clear();
+    redraw();
+}
+
+void ScratchPad::enable() {
+    enabled_ = true;
+    redraw();
+}
+
+void ScratchPad::show(bool visible) {
+    if (scratchPad_)
+        scratchPad_->setVisible(visible);
+}
+
+bool ScratchPad::isMessageDisplayed() const {
+    return !textQueue_.empty() && !topIs(ScratchPadLine::TYPE_USER_TEXT);
+}
+
+void ScratchPad::showMessage(const ScratchPadLine& message) {
+    removeBrightnessBar();
+    show(true);
+    std::optional<ScratchPadLine> error;
+    if (topIs(ScratchPadLine::TYPE_APPLICATION_ERROR)) {
+        error = textQueue_.back();
+        pop();
+    }
+    if (error != message && (textQueue_.empty() || textQueue_.back() != message))
+        push(message);
+    if (error)
+        push(*error);
+    redraw();
+}
+
+bool ScratchPad::removeMessage(const ScratchPadLine& message) {
+    const bool found = std::erase(textQueue_, message) > 0;
+    if (found)
+        redraw();
+    return found;
+}
+
+void ScratchPad::showBrightnessLevel(int level, int highestLevel) {
+    setText('-' + QString(level, u'█') + QString(highestLevel - level, u'░') + '+');
+    brtLvlOnScreen_ = true;
+    brtLvlTimer_.restart();
+}
+
+void ScratchPad::switchToSubSystem(const QString& name) {
+    textQueues_[std::exchange(currentSubSystemName_, name)] = textQueue_;
+    textQueue_ = textQueues_[name];
+    redraw();
+}
+
+bool ScratchPad::topIs(ScratchPadLine::Type type) const {
+    return !textQueue_.empty() && textQueue_.back().type == type;
+}
+
+void ScratchPad::push(ScratchPadLine line) {
+    if (textQueue_.size() == STACK_SIZE)
+        textQueue_.erase(textQueue_.begin());
+    textQueue_.push_back(std::move(line));
+}
+
+void ScratchPad::pop() {
+    if (!textQueue_.empty())
+        textQueue_.pop_back();
+}
+
+void ScratchPad::removeBrightnessBar() {
+    if (std::exchange(brtLvlOnScreen_, false))
+        clear();
+}
+
+void ScratchPad::redraw() {
+    if (!scratchPad_)
+        return;
+    scratchPad_->setText(getText());
+    scratchPad_->setColour(textQueue_.empty() ? Colours::WHITE : textQueue_.back().colour);
+}
+
+} // namespace a320
