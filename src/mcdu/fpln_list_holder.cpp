@@ -83,6 +83,8 @@ void FplnListHolder::displayList() {
         row.setY(slot * mcduScreen::keyPitch);
         addChild(row);
     }
+    if (!kind_.paged)
+        parent()->child("txtFrom").setVisible(rows_.empty() || rows_.front() == firstRow_);
     dispatch(LAID_OUT);
 }
 

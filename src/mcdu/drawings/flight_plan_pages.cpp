@@ -10,21 +10,21 @@ constexpr Item flightPlanItems[] = {
     field("txtBigLine1Col1", left(top, 1), 4, WHITE), field("txtBigLine1Col2", left(top, 6), 4, YELLOW),
     field("txtBigLine1Col3", left(top, 11), 3, WHITE), field("flight_number", right(top, 21), 7, WHITE).small(),
     field("txtBigLine1Col4", right(top), 3, WHITE, "←→"),
-    label(left(1, 1), "FROM"), label(left(1, 8), "TIME"),
+    field("txtFrom", left(1, 1).above(), 4, WHITE, "FROM").small(), label(left(1, 8), "TIME"),
     field("txtSmallLine1Col3", left(1, 14).above(), 10, WHITE, "SPD/ALT").small(),
     field("txtSmallLine1Col3_1", left(1, 13).above(), 11, WHITE, "EFOB   WIND").small().hidden(),
     field("txtSmallLine2Col1", left(6, 1).above(), 6, WHITE, "DEST").small(),
     field("txtSmallLine2Col2", left(6, 8).above(), 5, WHITE, "TIME").small(),
     field("txtSmallLine2Col3", right(6).above(), 10, WHITE, "DIST  EFOB").small(),
     field("destination", left(6), 7, WHITE, "-------"), field("dest_time", left(6, 8), 4, WHITE, "----"),
-    field("dest_dist", right(6, 18), 5, WHITE, "----"), field("dest_efob", right(6), 5, WHITE, "--.-"),
+    field("dest_dist", right(6, 18), 5, WHITE, "----"), field("dest_efob", right(6), 6, WHITE, "--.-"),
 };
 
-/// A waypoint, below the leg that leads to it.
+/// A waypoint, below the leg that leads to it. Its name may be a line such as END OF F-PLN.
 constexpr Item waypointCells[] = {
     field("AIRWAY", left(1, 1).above(), 7, WHITE), field("BRG_TRK", left(1, 9).above(), 7, GREEN),
     field("DIST", right(1, 22).above(), 5, GREEN),
-    field("WAYPOINT", left(1), 7, GREEN), field("TIME", left(1, 8), 4, GREEN),
+    field("WAYPOINT", left(1), 24, GREEN), field("TIME", left(1, 8), 4, GREEN),
     field("SPEED", right(1, 17), 4, GREEN), field("ALTITUDE", right(1), 7, GREEN),
     field("EFOB", right(1, 17), 4, GREEN), field("WIND", right(1), 6, GREEN),
 };
@@ -61,7 +61,7 @@ constexpr Item lateralRevisionItems[] = {
     fixed(left(top, 3), "LAT REV"), fixed(left(top, 11), "FROM").small(),
     field("txtFromWaypoint", left(top, 16), 8, GREEN),
     field("txtWptPos", centre(1).above(), 24, GREEN).small(),
-    field("txtArrivalOrFixInfo", right(1), 12, WHITE, "FIX INFO>"),
+    fixed(left(1), "<DEPARTURE"), field("txtArrivalOrFixInfo", right(1), 12, WHITE, "FIX INFO>"),
     field("txtOffsetLabel", left(2, 1).above(), 7, WHITE, "OFFSET").small(),
     field("txtOffset", left(2), 8, CYAN, "[  ]"),
     field("txtLlXingLabel", right(2).above(), 15, WHITE, "LL XING/INCR/NO").small(),

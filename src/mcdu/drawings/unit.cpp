@@ -177,7 +177,8 @@ void addScreen(PanelKit& kit, Panel& panel) {
     addPage(panel, origin, standby);
     TextField& scratchPad =
         drawItem(panel, field("scratchPad", left(6).below(), columns, Colours::WHITE));
-    scratchPad.setPos(scratchPad.pos() + origin);
+    // Set off a little, because the blocks of the brightness bar are taller than letters.
+    scratchPad.setPos(scratchPad.pos() + origin + QPointF(0, 2));
 
     auto& blanker = kit.place<Clip>("mcScreenBlanker", {});
     blanker.graphics().roundRect(window, 7, filled(glass));
