@@ -73,8 +73,12 @@ constexpr ArrowKey arrowKeys[] = {
 const TextFormat wordLegend = legend.sized(9.5).pitched(10);
 const TextFormat characterLegend = legend.sized(16);
 
-void drawCap(Shape& shape, QPointF at, QSizeF size) {
-    drawKeyCap(shape, centred(at, size.width(), size.height()));
+/// The lit upper edge is part of the fill: outlines on 72 keys would double the cost of painting.
+void drawCap(Shape& shape, QPointF at, QSizeF size, double radius = 3) {
+    const QRectF cap = centred(at, size.width(), size.height());
+    shape.roundRect(cap, radius, filled(material::recess))
+        .roundRect(grown(cap, -1.3), radius - 1.3,
+                   shadedDown({0x4A4E52, 0x2C2F32, 0x26292B, 0x222426, 0x1E2022, 0x1B1D1F}));
 }
 
 McduKey& addKey(PanelKit& kit, const QString& name, QPointF at, QSizeF size) {
@@ -104,10 +108,7 @@ void addArrowKeys(PanelKit& kit) {
 }
 
 void drawRoundCap(Clip& key) {
-    key.graphics()
-        .circle({}, numberRadius, filled(material::recess))
-        .circle({}, numberRadius - 1.5, shadedDown({0x303336, 0x1D1F21, 0x161819}))
-        .circle({}, numberRadius - 1.5, material::gleam(0.18));
+    drawCap(key.graphics(), {}, {2 * numberRadius, 2 * numberRadius}, numberRadius);
 }
 
 void addNumberKeys(PanelKit& kit) {
