@@ -4,7 +4,7 @@
 
 namespace a320 {
 
-InfoBox::InfoBox(Growth growth) : growth_(growth) {
+InfoBox::InfoBox() {
     // A long message reaches over hotspots, which have to stay usable.
     setTakesPointer(false);
     setChildrenTakePointer(false);
@@ -14,7 +14,17 @@ InfoBox::InfoBox(Growth growth) : growth_(growth) {
 
 void InfoBox::initInfoText(const QString& text) {
     child<TextField>("txt1").setText(text);
-    arrangeInfoBox(*this, growth_ == Upwards);
+    arrangeInfoBox(*this);
+    dispatch(WRITTEN);
+}
+
+void InfoBox::restOn(InfoBox& lower) {
+    constexpr double gap = 2;
+    const auto settle = [this, &lower] {
+        setY(lower.visible() ? lower.bounds().top() - gap : lower.y());
+    };
+    on(WRITTEN, this, settle);
+    lower.on(WRITTEN, this, settle);
 }
 
 } // namespace a320

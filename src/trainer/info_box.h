@@ -8,16 +8,17 @@ namespace a320 {
 /// pilot monitoring, 4 air traffic control, 5 the cabin and 6 a caution.
 class InfoBox : public Clip {
 public:
-    /// Two boxes that meet at their origins grow apart, and so never overlap.
-    enum Growth { Upwards, Downwards };
+    /// Its origin is its lower left corner: it grows upwards to hold its text.
+    InfoBox();
 
-    explicit InfoBox(Growth growth);
+    /// Stands on the other box while that one shows, and in its place while it does not.
+    void restOn(InfoBox& lower);
 
     void initInfoFrame(int frame) { gotoAndStop(frame); }
     void initInfoText(const QString& text);
 
 private:
-    Growth growth_;
+    static constexpr EventType WRITTEN = "written";
 };
 
 } // namespace a320

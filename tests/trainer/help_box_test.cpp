@@ -26,8 +26,12 @@ TEST_F(Overlay, TheBoxesGrowAroundLongTexts) {
     EXPECT_GE(help.child("noteText").y(), help.child("txt").bounds().bottom());
     EXPECT_TRUE(Stage::area.contains(help.stageBounds()));
 
-    auto& info = stage.add<InfoBox>({}, InfoBox::Upwards);
+    auto& info = stage.add<InfoBox>();
+    auto& lower = stage.add<InfoBox>();
+    info.restOn(lower);
     info.initInfoText(text);
+    lower.initInfoText(text);
+    EXPECT_FALSE(info.bounds().intersects(lower.bounds()));
     EXPECT_TRUE(info.graphics().bounds().contains(info.child("txt1").bounds()));
 }
 

@@ -15,8 +15,8 @@ namespace a320 {
 namespace {
 
 constexpr QPointF helpBoxFoot(30, 716);
-constexpr QPointF infoBoxesMeet(313, 306);
-constexpr QPointF firstButton(462, 727);
+constexpr QPointF infoBoxesFoot(313, 335);
+constexpr QPointF firstButton(470, 727);
 constexpr QPointF buttonPitch(86, 0);
 
 void addCockpit(Sprite& desk, Trainer& trainer) {
@@ -45,9 +45,11 @@ void addLabels(Sprite& desk, AircraftVariant variant) {
 }
 
 void addOverlay(Sprite& desk) {
-    const QPointF gap(0, 1.5);
-    desk.addAt<InfoBox>(infoBoxesMeet - gap, "infoBox1", InfoBox::Upwards).hide();
-    desk.addAt<InfoBox>(infoBoxesMeet + gap, "infoBox2", InfoBox::Downwards).hide();
+    auto& upperInfo = desk.addAt<InfoBox>(infoBoxesFoot, "infoBox1");
+    auto& lowerInfo = desk.addAt<InfoBox>(infoBoxesFoot, "infoBox2");
+    upperInfo.restOn(lowerInfo);
+    upperInfo.hide();
+    lowerInfo.hide();
     desk.addAt<HelpBox>(helpBoxFoot, "helpBox").hide();
 
     desk.addAt<PlayButton>(firstButton, "btnPlay");

@@ -97,11 +97,11 @@ void drawInfoBox(Clip& box) {
         .setBoxWidth(infoWidth - left - 8);
 }
 
-void arrangeInfoBox(Clip& box, bool aboveOrigin) {
+void arrangeInfoBox(Clip& box) {
     constexpr double margin = 6;
     auto& text = box.child<TextField>("txt1");
     const double height = text.textHeight() + 2 * margin;
-    const QRectF card(0, aboveOrigin ? -height : 0, infoWidth, height);
+    const QRectF card(0, -height, infoWidth, height);
     box.graphics().clear().roundRect(card, 6, filled(ui::surface, 0.96).outlined(ui::border));
     box.child("tags").setPos(7 + infoTagWidth / 2, card.top() + margin + 7);
     text.setY(card.top() + margin);

@@ -16,6 +16,6 @@ void drawHelpBox(Clip& box);
 void arrangeHelpBox(Clip& box);
 
 void drawInfoBox(Clip& box);
-void arrangeInfoBox(Clip& box, bool aboveOrigin);
+void arrangeInfoBox(Clip& box);
 
 } // namespace a320
