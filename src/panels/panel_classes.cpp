@@ -1,9 +1,14 @@
 #include "panels/panel_classes.h"
 
 #include "panels/glareshield/attention_getters_panel.h"
+#include "panels/glareshield/efis_panel.h"
+#include "panels/glareshield/fcu_panel.h"
+#include "panels/instruments/clock_panel.h"
+#include "panels/instruments/gear_ind_terr_panel.h"
 #include "panels/instruments/gear_lever_panel.h"
+#include "panels/overhead/centre_panels.h"
 #include "panels/overhead/elec_panel.h"
-#include "panels/overhead/fire_panel.h"
+#include "panels/overhead/side_panels.h"
 #include "panels/panel_manager.h"
 #include "panels/pedestal/acp_rmp_panel.h"
 #include "panels/pedestal/ecam_switching_panel.h"
@@ -24,34 +29,34 @@ public:
 
 constexpr PanelClass PANEL_CLASSES[] = {
     // Overhead
-    {PanelManager::ADIRS, make<BlankPanel>, {372, 237}},
-    {PanelManager::FLT_CTL_1, make<BlankPanel>, {388, 358}},
-    {PanelManager::EVAC, make<BlankPanel>, {398, 385}},
-    {PanelManager::EMER_ELEC, make<BlankPanel>, {389, 406}},
-    {PanelManager::GPWS, make<BlankPanel>, {412, 385}},
-    {PanelManager::RCDR, make<BlankPanel>, {411, 384}},
-    {PanelManager::OXYGEN, make<BlankPanel>, {428, 352}},
-    {PanelManager::CALLS, make<BlankPanel>, {402, 351}},
-    {PanelManager::RAIN_1, make<BlankPanel>, {424, 338}},
+    {PanelManager::ADIRS, make<AdirsPanel>, {372, 237}},
+    {PanelManager::FLT_CTL_1, make<FCtl1Panel>, {388, 358}},
+    {PanelManager::EVAC, make<EvacPanel>, {398, 385}},
+    {PanelManager::EMER_ELEC, make<EmerElecPwrPanel>, {389, 406}},
+    {PanelManager::GPWS, make<GpwsPanel>, {412, 385}},
+    {PanelManager::RCDR, make<RcdrPanel>, {411, 384}},
+    {PanelManager::OXYGEN, make<OxygenPanel>, {428, 352}},
+    {PanelManager::CALLS, make<CallsPanel>, {402, 351}},
+    {PanelManager::RAIN_1, make<Rain1Panel>, {424, 338}},
     {PanelManager::FIRE, make<FirePanel>, {248, 390}},
-    {PanelManager::HYD, make<BlankPanel>, {251, 351}},
-    {PanelManager::FUEL, make<BlankPanel>, {246, 339}},
+    {PanelManager::HYD, make<HydPanel>, {251, 351}},
+    {PanelManager::FUEL, make<FuelPanel>, {246, 339}},
     {PanelManager::ELEC, make<ElecPanel>, {249, 337}},
-    {PanelManager::AIR_COND, make<BlankPanel>, {247, 333}},
-    {PanelManager::SERVICES, make<BlankPanel>, {246, 333}},
-    {PanelManager::FLT_CTL_2, make<BlankPanel>, {627, 384}},
-    {PanelManager::CARGO_SMOKE, make<BlankPanel>, {628, 338}},
-    {PanelManager::VENTILATION, make<BlankPanel>, {628, 338}},
-    {PanelManager::ENG, make<BlankPanel>, {628, 338}},
-    {PanelManager::RAIN_2, make<BlankPanel>, {628, 338}},
-    {PanelManager::AUDIO_SWITCHING, make<BlankPanel>, {513, 226}},
+    {PanelManager::AIR_COND, make<AirCondPanel>, {247, 333}},
+    {PanelManager::SERVICES, make<ServicesPanel>, {246, 333}},
+    {PanelManager::FLT_CTL_2, make<FCtl2Panel>, {627, 384}},
+    {PanelManager::CARGO_SMOKE, make<CargoSmokePanel>, {628, 338}},
+    {PanelManager::VENTILATION, make<VentilationPanel>, {628, 338}},
+    {PanelManager::ENG, make<EngPanel>, {628, 338}},
+    {PanelManager::RAIN_2, make<Rain2Panel>, {628, 338}},
+    {PanelManager::AUDIO_SWITCHING, make<AudioSwitchingPanel>, {513, 226}},
     // Glareshield and main instrument panel
     {PanelManager::ATTENTION_GETTERS, make<AttentionGettersPanel>, {620, 241}},
-    {PanelManager::CAPT_EFIS, make<BlankPanel>, {421, 360}},
-    {PanelManager::FCU, make<BlankPanel>, {247, 407}},
-    {PanelManager::FO_EFIS, make<BlankPanel>, {367, 407}},
-    {PanelManager::GEAR_IND_TERR, make<BlankPanel>, {389, 406}},
-    {PanelManager::CLOCK, make<BlankPanel>, {537, 282}},
+    {PanelManager::CAPT_EFIS, make<CaptEfisPanel>, {421, 360}},
+    {PanelManager::FCU, make<FcuPanel>, {247, 407}},
+    {PanelManager::FO_EFIS, make<FoEfisPanel>, {367, 407}},
+    {PanelManager::GEAR_IND_TERR, make<GearIndTerrPanel>, {389, 406}},
+    {PanelManager::CLOCK, make<ClockPanel>, {537, 282}},
     {PanelManager::GEAR_LEVER, make<GearLeverPanel>, {607, 306}},
     // Pedestal
     {PanelManager::ACP_RMP_1, make<AcpRmp1Panel>, {381, 281}},

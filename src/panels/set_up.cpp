@@ -27,6 +27,11 @@ void setUpFaultLights(Panel& panel, std::initializer_list<FaultLight> buttons) {
     }
 }
 
+void setUpKeys(Panel& panel, std::initializer_list<KeyLegend> keys) {
+    for (const auto& [name, text] : keys)
+        panel.child<PanelControl>(name).setText1(text);
+}
+
 void linkGuard(Panel& panel, const QString& control, const QString& guard) {
     panel.child<PanelControl>(control).setLinkedGuard(&panel.child<SwitchGuard>(guard));
 }

@@ -30,6 +30,9 @@ namespace legends {
 inline constexpr Legend DOTS{".."};
 inline constexpr Legend FAULT{"FAULT", Colours::AMBER};
 inline constexpr Legend OFF{"OFF", Colours::WHITE};
+inline constexpr Legend ON{"ON", Colours::WHITE};
+/// For what is in use only for a while.
+inline constexpr Legend BLUE_ON{"ON", Colours::CYAN};
 } // namespace legends
 
 /// A row of a panel's table of two-light buttons.
@@ -43,6 +46,16 @@ struct FaultLight {
 };
 
 void setUpFaultLights(Panel& panel, std::initializer_list<FaultLight> buttons);
+inline void setUpIndicator(Panel& panel, const char* name, Legend upper, Legend lower) {
+    setUpFaultLights(panel, {{name, upper, lower, nullptr, true}});
+}
+
+struct KeyLegend {
+    const char* name;
+    const char* text;
+};
+
+void setUpKeys(Panel& panel, std::initializer_list<KeyLegend> keys);
 void linkGuard(Panel& panel, const QString& control, const QString& guard);
 
 /// The angles are in the order in which the knob steps through them.

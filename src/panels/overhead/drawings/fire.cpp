@@ -1,5 +1,5 @@
 #include "panels/drawings/panel_kit.h"
-#include "panels/overhead/fire_panel.h"
+#include "panels/overhead/centre_panels.h"
 
 namespace a320 {
 namespace {
