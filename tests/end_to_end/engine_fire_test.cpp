@@ -1,0 +1,120 @@
+#include "support/cockpit_state.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+
+#include <gmock/gmock.h>
+
+namespace a320 {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class EngineFire : public testing::TestWithParam<AircraftVariant> {
+protected:
+    void SetUp() override { awaitDrill(deck); }
+
+    std::string ecam() { return deck.texts("display:EWD/ecamText").join('\n').toStdString(); }
+    QString page() { return deck.trainer().sdScreenDisplayManager.currentSDScreen(); }
+
+    /// Does the step's action, which has to take its line off the ECAM.
+    void clearLine(const char* line, const QString& panel, const QString& control,
+                   const QString& position = {}) {
+        EXPECT_THAT(ecam(), HasSubstr(line));
+        trainee.operate(panel, control, position);
+        deck.wait(0.1);
+        EXPECT_THAT(ecam(), Not(HasSubstr(line)));
+    }
+
+    void tryInVain(const QString& panel, const QString& control, const QString& position = {}) {
+        const int step = deck.step();
+        trainee.operate(panel, control, position);
+        // The incorrect-action marker lies over the control for a second.
+        deck.wait(1.1);
+        EXPECT_EQ(deck.step(), step) << control.toStdString();
+    }
+
+    void fightTheFire() {
+        trainee.play();
+        deck.wait(0.1);
+        EXPECT_THAT(ecam(), HasSubstr("ENG 1 FIRE\n"));
+        EXPECT_EQ(page(), "ENGINE");
+        EXPECT_EQ(deck.sounds(), QStringList{"MasterWarningSound1"});
+        tryInVain("ATTENTION_GETTERS", "master_caut");
+        trainee.operate("ATTENTION_GETTERS", "master_warn");
+        EXPECT_EQ(deck.sounds(), QStringList());
+
+        tryInVain("THRUST_LEVERS", "tl2", "IDLE");
+        tryInVain("THRUST_LEVERS", "tl1", "40");
+        clearLine("THR LEVER 1", "THRUST_LEVERS", "tl1", "IDLE");
+        tryInVain("ENG_MASTER_SWITCHES", "eng2_master_switch", "OFF");
+        clearLine("ENG MASTER 1", "ENG_MASTER_SWITCHES", "eng1_master_switch", "OFF");
+        tryInVain("FIRE", "eng2_fire");
+        clearLine("FIRE P/B", "FIRE", "eng1_fire");
+        tryInVain("FIRE", "eng1_agent1");
+        deck.wait(10);
+        tryInVain("FIRE", "eng1_agent2");
+        clearLine("AGENT 1", "FIRE", "eng1_agent1");
+        deck.wait(12);
+        EXPECT_EQ(deck.get<Clip>("panel:FIRE/eng1_fire").currentLabel(), "STATE_OFF_POPPED_OUT");
+        EXPECT_EQ(deck.get<Clip>("panel:FIRE/eng2_fire").currentLabel(), "STATE_OFF");
+    }
+
+    void secureTheEngine() {
+        trainee.operate("ATTENTION_GETTERS", "master_caut");
+        clearLine("ENG MODE SEL", "ENG_MASTER_SWITCHES", "eng_mode_sel", "2");
+        clearLine("TCAS MODE SEL", "TRANSPONDER", "dial", "3");
+        tryInVain("ECAM_SWITCHING", "clr");
+        clearLine("X BLEED", "AIR_COND", "x_bleed", "0");
+    }
+
+    void clearTheEcam() {
+        clearLine("SHUT DOWN", "ECAM_SWITCHING", "clr");
+        for (const auto& [line, shown] :
+             {std::pair{"*AIR BLEED", "BLEED"}, {"*ELEC", "ELEC"}, {"*HYD", "HYD"}}) {
+            EXPECT_EQ(page(), QString(shown));
+            clearLine(line, "ECAM_SWITCHING", "clr");
+        }
+        EXPECT_EQ(page(), "STATUS");
+        EXPECT_TRUE(deck.texts("display:STATUS").contains("GEN 1"));
+        trainee.operate("ECAM_SWITCHING", "clr");
+        EXPECT_EQ(page(), "CRUISE");
+        EXPECT_EQ(deck.get<Clip>("desk/helpBtn").currentFrame(), 2);
+    }
+
+    Deck deck{{.variant = GetParam()}};
+    Trainee trainee{deck};
+};
+
+TEST_P(EngineFire, IsFlownWithThePointerAndAgainAfterRestart) {
+    const QStringList cruise = cockpitState(deck);
+    for (int run = 0; run < 2; ++run) {
+        fightTheFire();
+        secureTheEngine();
+        clearTheEcam();
+        trainee.operate("ECAM_SWITCHING", "rcl");
+        clearTheEcam();
+        trainee.operate("ECAM_SWITCHING", "fuel");
+        trainee.restart();
+        EXPECT_EQ(page(), "CRUISE");
+        EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
+    }
+}
+
+TEST_P(EngineFire, CanBeRestartedWhileEverythingMoves) {
+    const QStringList cruise = cockpitState(deck);
+    for (const int step : {1, 5}) {
+        trainee.doStepsUntil(step);
+        trainee.restart();
+        deck.wait(15);
+        EXPECT_EQ(deck.sounds(), QStringList());
+        EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, EngineFire, testing::ValuesIn(allVariants),
+                         [](const auto& test) { return variantName(test.param).toStdString(); });
+
+} // namespace
+} // namespace a320
