@@ -22,11 +22,6 @@ std::unique_ptr<Panel> make(PanelContext& context) {
     return std::make_unique<Kind>(context);
 }
 
-class BlankPanel : public Panel {
-public:
-    explicit BlankPanel(PanelContext& context) : Panel(context) { drawPlate({0, 0, 60, 40}); }
-};
-
 constexpr PanelClass PANEL_CLASSES[] = {
     // Overhead
     {PanelManager::ADIRS, make<AdirsPanel>, {372, 237}},

@@ -1,3 +1,4 @@
+#include "controls/drawings/materials.h"
 #include "displays/lcd_display.h"
 #include "panels/drawings/panel_kit.h"
 #include "panels/glareshield/efis_panel.h"
@@ -17,7 +18,13 @@ constexpr double bottomRow = 124;
 
 void drawBaro(PanelKit& kit, double x, int outboard) {
     kit.place<PressureSettingDisplay>("pressureSettingDisplay", {x, topRow + 2});
-    kit.knob<RotaryDial9>("qnhSelector", {x - 10, knobRow}, {}, {{-35, "in Hg"}, {35, "hPa"}});
+    const QPointF knob(x - 10, knobRow);
+    kit.knob<RotaryDial9>("qnhSelector", knob, {}, {{-35, "in Hg"}, {35, "hPa"}});
+    // The collar that picks the unit stays on hectopascals.
+    kit.paint()
+        .polygon({polar(knob, 16, 18), polar(knob, 20.5, 35), polar(knob, 16, 52)},
+                 material::blackPlastic())
+        .circle(knob, 17, material::blackPlastic());
     kit.smallButton("qnh_std", {x + 29, knobRow + 7}, "STD");
     kit.place<TripleGreenLinesTxtButton>("fd", {x + 19.0 * outboard, bottomRow - 3});
     kit.place<TripleGreenLinesTxtButton>("ls", {x - 19.0 * outboard, bottomRow - 3});

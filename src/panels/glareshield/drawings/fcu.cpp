@@ -72,7 +72,7 @@ void drawVerticalWindow(PanelKit& kit) {
                              stroked(art::lcdAmber, 0.9));
     kit.place<FcuPanelDisplay>("alt", {altitude - 1, digitRow});
     drawDot(kit, "alt_dot", {levelChange - 3, digitRow});
-    drawSign(kit, {verticalSpeed - 29, digitRow});
+    drawSign(kit, {verticalSpeed - 26, digitRow});
     kit.place<FcuPanelDisplay>("vs", {verticalSpeed + 2, digitRow});
 }
 
@@ -116,13 +116,21 @@ void drawKnobs(PanelKit& kit) {
     kit.placard(altitudeKnob + QPointF(-16, -28), "100", art::smallPlacard);
     kit.placard(altitudeKnob + QPointF(16, -28), "1000", art::smallPlacard);
     kit.place<RotaryDial9>("alt_selector", altitudeKnob);
-    kit.smallButton("metric_alt", {342, knobRow + 2}, "METRIC\nALT");
+    kit.smallButton("metric_alt", {339, knobRow + 4}, "METRIC\nALT");
+}
 
-    const QPointF verticalKnob(verticalSpeed - 3, knobRow);
-    kit.place<RotaryDial9>("vs_selector", verticalKnob);
-    kit.placard(verticalKnob + QPointF(0, -24), "UP", art::smallPlacard);
-    kit.placard({verticalKnob.x() + 33, knobRow}, "PUSH\nTO\nLEVEL\nOFF", art::smallPlacard);
-    kit.placard(verticalKnob + QPointF(-14, 19), "DN", art::smallPlacard);
+void drawVerticalSpeedKnob(PanelKit& kit, QPointF at) {
+    constexpr double arrow = 19.5;
+    kit.place<RotaryDial9>("vs_selector", at);
+    kit.paint().arc(at, arrow, -135, -45, stroked(art::placardWhite, 1));
+    for (const int sense : {-1, 1})
+        kit.paint().polygon({polar(at, arrow, -90 + sense * 58),
+                             polar(at, arrow + 2.2, -90 + sense * 43),
+                             polar(at, arrow - 2.2, -90 + sense * 43)},
+                            filled(art::placardWhite));
+    kit.placard(at + QPointF(-2, -21), "UP", art::smallPlacard);
+    kit.placard(at + QPointF(-2, 21), "DN", art::smallPlacard);
+    kit.placard(at + QPointF(31, 0), "PUSH\nTO\nLEVEL\nOFF", art::smallPlacard);
 }
 
 void drawKeys(PanelKit& kit) {
@@ -132,7 +140,7 @@ void drawKeys(PanelKit& kit) {
         {"ap2", {autopilot + 21, keyRow - 31}},
         {"athr", {autopilot, keyRow}},
         {"exped", {altitude - 4, keyRow}},
-        {"appr", {verticalSpeed - 3, keyRow}},
+        {"appr", {verticalSpeed - 1, keyRow}},
     };
     for (const auto& [name, at] : keys)
         kit.place<TripleGreenLinesTxtButton>(name, at);
@@ -146,6 +154,7 @@ void drawFcuPanel(Panel& panel) {
     drawVerticalWindow(kit);
     drawReference(kit);
     drawKnobs(kit);
+    drawVerticalSpeedKnob(kit, {verticalSpeed - 1, knobRow - 3});
     drawKeys(kit);
     for (const double x : {autopilot - 48, autopilot + 48})
         kit.divider({x, 55}, {x, kit.height() - 8});

@@ -25,12 +25,6 @@ void drawUtc(PanelKit& kit) {
     kit.place<TextField>("CLOCK_SECONDS", {axis + 30, utcRow + 2}, digits.sized(14), "00");
 }
 
-/// A small lever that points right, at one of three words.
-void drawSelector(PanelKit& kit, const QString& name, QPointF at, const char* top,
-                  const char* middle, const char* bottom) {
-    kit.knob<RotaryDial5>(name, at, {}, {{40, top}, {90, middle}, {140, bottom}}, 40);
-}
-
 } // namespace
 
 void drawClockPanel(Panel& panel) {
@@ -41,10 +35,10 @@ void drawClockPanel(Panel& panel) {
 
     drawUtc(kit);
     kit.smallButton("date", {25, utcRow}, "DATE");
-    drawSelector(kit, "utc_selector", {selectors - 4, utcRow}, "GPS", "INT", "SET");
+    kit.knob<RotaryDial5>("utc_selector", {selectors - 4, utcRow}, {}, {{40, "GPS"}, {90, "INT"}, {140, "SET"}}, 40);
 
     drawWindow(kit, elapsedRow, 70, "ET");
-    drawSelector(kit, "et_selector", {selectors - 4, elapsedRow}, "RUN", "STP", "RST");
+    kit.knob<RotaryDial5>("et_selector", {selectors - 4, elapsedRow}, {}, {{40, "RUN"}, {90, "STP"}, {140, "RST"}}, 90);
 }
 
 } // namespace a320

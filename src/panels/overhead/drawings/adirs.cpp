@@ -17,10 +17,13 @@ void drawOnBatteryLight(PanelKit& kit, QPointF at) {
 }
 
 void drawDisplaySelectors(PanelKit& kit) {
+    const QPointF data(64, selectorRow);
     kit.bracket(16, 178, 58, "DISPLAY");
     kit.knob<RotaryDial1>(
-        "data1", {64, selectorRow}, "DATA",
-        {{-67, "TEST"}, {-45, "TK/GS"}, {-17, "PPOS"}, {16, "WIND"}, {40, "HDG"}, {65, "STS"}}, 65);
+        "data1", data, "DATA",
+        {{-67, "TEST"}, {-45, "TK/GS"}, {-17, "PPOS"}, {16, "WIND"}, {40}, {65, "STS"}}, 65);
+    // On its own mark it would run into WIND.
+    kit.placard(data + QPointF(27, -20), "HDG", art::smallPlacard);
     kit.knob<AngularRotarySelector2>("sys", {152, selectorRow}, "SYS",
                                      {{310, "OFF"}, {335, "1"}, {0, "2"}, {27, "3"}}, 310);
 }

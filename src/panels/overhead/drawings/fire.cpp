@@ -4,9 +4,9 @@
 namespace a320 {
 namespace {
 
-constexpr double titleRow = 13;
-constexpr double fireRow = 58;
-constexpr double agentRow = 124;
+constexpr double titleRow = 12;
+constexpr double fireRow = 65;
+constexpr double agentRow = 131;
 
 void drawFireButton(PanelKit& kit, const QString& unit, double x, const QString& title) {
     kit.title({x, titleRow}, title);
@@ -32,7 +32,7 @@ void drawEngine(PanelKit& kit, int number, double x) {
 void drawFirePanel(Panel& panel) {
     constexpr double engineOffset = 131;
     constexpr double apuHalfWidth = 54;
-    PanelKit kit(panel, PanelManager::FIRE, {248, 390, 432, 154});
+    PanelKit kit(panel, PanelManager::FIRE, {248, 390, 432, 161});
     kit.sideTitles("FIRE", fireRow);
 
     drawEngine(kit, 1, kit.middle() - engineOffset);

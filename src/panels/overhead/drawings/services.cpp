@@ -12,8 +12,7 @@ constexpr double upperRow = 176;
 constexpr double signsSeam = 210;
 constexpr double lowerRow = 274;
 
-constexpr double cabinPressLeft = 196;
-constexpr double apuLeft = 194;
+constexpr double apuLeft = 197;
 constexpr double apuRight = 252;
 
 /// The positions are from top to bottom, and the toggle rests at the one named.
@@ -92,11 +91,11 @@ void drawApu(PanelKit& kit) {
 }
 
 void drawInteriorLights(PanelKit& kit) {
-    kit.title({342, lightTitles}, "INT LT");
+    kit.title({386, lightTitles}, "INT LT");
     kit.dimmer("oh_integ_lighting", {283, upperRow}, "OVHD\nINTEG LT", "", "");
     kit.placard({270, upperRow + 22}, "OFF", art::smallPlacard);
     kit.placard({296, upperRow + 22}, "BRT", art::smallPlacard);
-    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {328, upperRow}, "ICE IND &\nSTBY CMPS",
+    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {328, upperRow}, "ICE IND\n& STBY\nCOMPASS",
                                            {"ON", "OFF"}, "OFF");
     drawToggle<VerticalThreePositionSwitch2>(kit, "dome", {366, upperRow}, "DOME",
                                              {"BRT", "DIM", "OFF"}, "OFF");
@@ -106,9 +105,9 @@ void drawInteriorLights(PanelKit& kit) {
 
 void drawSigns(PanelKit& kit) {
     const QStringList sign{"ON", "AUTO", "OFF"};
-    kit.title({350, signsSeam + 11}, "SIGNS");
+    kit.title({386, signsSeam + 11}, "SIGNS");
     drawToggle<VerticalThreePositionSwitch1>(kit, "seat_belts", {272, lowerRow}, "SEAT\nBELTS",
-                                             sign, "OFF");
+                                             sign, "ON");
     drawToggle<VerticalThreePositionSwitch1>(kit, "no_smoking", {314, lowerRow}, "NO\nSMOKING",
                                              sign, "AUTO");
     kit.placard({384, lowerRow - 36}, "EMER EXIT LT");
@@ -122,9 +121,8 @@ void drawSigns(PanelKit& kit) {
 void drawServicesPanel(Panel& panel) {
     PanelKit kit(panel, PanelManager::SERVICES, {248, 337, 432, 316});
     kit.seam({1, aftSeam}, {kit.width() - 2, aftSeam});
-    kit.seam({cabinPressLeft, 1}, {cabinPressLeft, aftSeam});
-    for (const double x : {apuLeft, apuRight})
-        kit.seam({x, aftSeam}, {x, kit.height() - 2});
+    kit.seam({apuLeft, 1}, {apuLeft, kit.height() - 2});
+    kit.seam({apuRight, aftSeam}, {apuRight, kit.height() - 2});
     kit.seam({apuRight, signsSeam}, {kit.width() - 2, signsSeam});
 
     drawAntiIce(kit);

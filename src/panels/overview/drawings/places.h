@@ -28,7 +28,7 @@ inline constexpr QRectF overheadLeft = leftOf(overheadCentre, 104);
 
 inline constexpr QRectF fcu = onAxis(144, 348, 388);
 inline constexpr QRectF captainEfis = leftOf(fcu, 96);
-inline constexpr QRectF captainWarnings{122, 355, 56, 28};
+inline constexpr QRectF captainWarnings{156, 348, 30, 40};
 
 inline constexpr QRectF mainPanel = onAxis(620, 392, 508);
 inline constexpr QRectF captainScreens{128, 402, 132, 66};
