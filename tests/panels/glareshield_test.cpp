@@ -1,4 +1,5 @@
 #include "controls/master_button.h"
+#include "controls/rotary_selector.h"
 #include "driver/deck.h"
 #include "panels/glareshield/attention_getters_panel.h"
 #include "support/printers.h"
@@ -95,6 +96,19 @@ TEST_F(Glareshield, TheBaroKnobStepsItsReadoutAndStdSwapsTheReference) {
     EXPECT_EQ(deck.texts(readout), QStringList{"Std"});
     operate("panel:CAPT_EFIS/qnh_std");
     EXPECT_EQ(deck.texts(readout), (QStringList{"QNH", "1014"}));
+}
+
+TEST_F(Glareshield, TheAltitudeKnobAndItsCollarTurnSeparately) {
+    show("FCU");
+    const auto& collar = deck.get<AngularRotarySelector>("panel:FCU/altitude_units_selector");
+    const DisplayObject& knob = deck.find("panel:FCU/alt_selector/spinner");
+    EXPECT_EQ(collar.position(), 1);
+    operate("panel:FCU/altitude_units_selector", 0.25);
+    EXPECT_EQ(collar.position(), 0);
+    EXPECT_EQ(knob.rotation(), 0);
+    operate("panel:FCU/alt_selector", 0.75);
+    EXPECT_EQ(collar.position(), 0);
+    EXPECT_EQ(knob.rotation(), 30);
 }
 
 } // namespace

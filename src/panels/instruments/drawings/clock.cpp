@@ -35,10 +35,12 @@ void drawClockPanel(Panel& panel) {
 
     drawUtc(kit);
     kit.smallButton("date", {25, utcRow}, "DATE");
-    kit.knob<RotaryDial5>("utc_selector", {selectors - 4, utcRow}, {}, {{40, "GPS"}, {90, "INT"}, {140, "SET"}}, 40);
+    kit.knob<RotaryDial5>("utc_selector", {selectors - 4, utcRow}, {},
+                          {{40, "GPS"}, {90, "INT"}, {140, "SET"}}, 40);
 
     drawWindow(kit, elapsedRow, 70, "ET");
-    kit.knob<RotaryDial5>("et_selector", {selectors - 4, elapsedRow}, {}, {{40, "RUN"}, {90, "STP"}, {140, "RST"}}, 90);
+    kit.knob<RotaryDial5>("et_selector", {selectors - 4, elapsedRow}, {},
+                          {{40, "RUN"}, {90, "STP"}, {140, "RST"}}, 90);
 }
 
 } // namespace a320

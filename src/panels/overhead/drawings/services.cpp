@@ -95,8 +95,8 @@ void drawInteriorLights(PanelKit& kit) {
     kit.dimmer("oh_integ_lighting", {283, upperRow}, "OVHD\nINTEG LT", "", "");
     kit.placard({270, upperRow + 22}, "OFF", art::smallPlacard);
     kit.placard({296, upperRow + 22}, "BRT", art::smallPlacard);
-    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {328, upperRow}, "ICE IND\n& STBY\nCOMPASS",
-                                           {"ON", "OFF"}, "OFF");
+    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {328, upperRow},
+                                           "ICE IND\n& STBY\nCOMPASS", {"ON", "OFF"}, "OFF");
     drawToggle<VerticalThreePositionSwitch2>(kit, "dome", {366, upperRow}, "DOME",
                                              {"BRT", "DIM", "OFF"}, "OFF");
     drawToggle<VerticalThreePositionSwitch1>(kit, "ann_lt", {405, upperRow}, "ANN LT",
