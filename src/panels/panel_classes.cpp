@@ -61,7 +61,7 @@ constexpr PanelClass PANEL_CLASSES[] = {
     {PanelManager::EIS_SWITCHING, make<DmcSwitchingPanel>, {401, 523}},
     {PanelManager::ENG_MASTER_SWITCHES, make<EngMasterSwitchesPanel>, {557, 491}},
     {PanelManager::FLAP_LEVER, make<FlapLeverPanel>, {423, 381}},
-    {PanelManager::FMGC, nullptr, {190, 102}},
+    {PanelManager::FMGC, nullptr, {190, 102}}, // The MCDU registers its own class.
     {PanelManager::LIGHTING_1, make<Lighting1Panel>, {372, 338}},
     {PanelManager::LIGHTING_2, make<Lighting2Panel>, {384, 328}},
     {PanelManager::PARK_BRAKE, make<ParkBrakePanel>, {548, 527}},
