@@ -1,6 +1,7 @@
 #include "panels/overview/drawings/overview.h"
 
 #include "art/ui.h"
+#include "controls/panel_control.h"
 #include "displays/display_group_manager.h"
 #include "panels/overview/drawings/places.h"
 #include "panels/overview/drawings/structure.h"
@@ -138,6 +139,8 @@ void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
     };
     for (const Column& column : columns())
         mount(column, picture, panels, placements);
+    // Its set-up lights this legend until a drill says otherwise, which no drill does to a copy.
+    picture.child<Panel>(P::AIR_COND).child<PanelControl>("pack1").showText1(false);
 
     for (const Hotspot& hotspot : hotspots)
         drawHotspot(overview.add<Clip>(hotspot.name).graphics(),

@@ -23,7 +23,7 @@ constexpr QRectF leftOf(const QRectF& rect, double width) {
     return {rect.left() - width, rect.top(), width, rect.height()};
 }
 
-inline constexpr QRectF overheadCentre = onAxis(154, 6, 296);
+inline constexpr QRectF overheadCentre = onAxis(154, 5, 286);
 inline constexpr QRectF overheadLeft = leftOf(overheadCentre, 104);
 
 inline constexpr QRectF fcu = onAxis(144, 348, 388);

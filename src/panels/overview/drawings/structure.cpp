@@ -26,20 +26,24 @@ Outline withMirror(const Outline& half) {
 }
 
 Paint skyAndCloud() {
-    QLinearGradient view(0, 200, 0, 360);
-    view.setStops({{0, toQColor(0x16345C)},
-                   {0.5, toQColor(0x3E74AD)},
-                   {(horizonY - 201) / 160, toQColor(0xA9C7E0)},
-                   {(horizonY - 199) / 160, toQColor(0xC9D6E2)},
-                   {1, toQColor(0x8095AB)}});
+    constexpr double top = 250;
+    constexpr double bottom = 380;
+    constexpr double horizon = (horizonY - top) / (bottom - top);
+    QLinearGradient view(0, top, 0, bottom);
+    view.setStops({{0, toQColor(0x1D4478)},
+                   {horizon * 0.6, toQColor(0x4F88C0)},
+                   {horizon - 0.01, toQColor(0xA9C7E0)},
+                   {horizon + 0.01, toQColor(0xC9D6E2)},
+                   {1, toQColor(0x74899F)}});
     return filled(view);
 }
 
 void drawWindows(Shape& shape) {
-    shape.polygon(withMirror({{150, 190}, {96, 206}, {28, 226}, {28, 420}}),
-                  shadedDown({0x1B222B, 0x2A333E}).outlined(0x222A34, 8));
-    const Outline windshield{{352, 262}, {126, 222}, {94, 362}, {352, 352}};
-    const Outline sideWindow{{110, 222}, {36, 240}, {36, 384}, {78, 364}};
+    shape.polygon(
+        withMirror({{overheadLeft.left(), 110}, {120, 196}, {30, 244}, {30, 400}, {48, 440}}),
+        shadedDown({ui::backdrop, 0x252E39, 0x2A333E, 0x161C23}));
+    const Outline windshield{{352, 282}, {166, 270}, {142, 258}, {106, 360}, {352, 352}};
+    const Outline sideWindow{{126, 254}, {38, 268}, {38, 386}, {90, 362}};
     for (const Outline& pane : {windshield, sideWindow, mirrored(windshield), mirrored(sideWindow)})
         shape.polygon(pane, skyAndCloud().outlined(edge, 3));
 }

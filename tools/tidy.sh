@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# usage: tools/tidy.sh [folder...]
+# Needs the package clang-tidy, and some minutes. Runs it over the sources, by default over all of them. JOBS limits the cores used.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# A tree of its own, because clang cannot read the header that GCC has precompiled.
+cmake --preset dev -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+git ls-files -- "${@:-.}" | grep '\.cpp$' |
+    xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy -p build/tidy --quiet 2> >(grep -v 'generated\.$' >&2)
