@@ -154,6 +154,9 @@ DisplayObject* Sprite::nearest(const std::function<bool(const DisplayObject&)>& 
 void Sprite::setMask(const QPainterPath& mask) {
     mask_ = mask;
     item_->setMask(mask);
+    // The toolkit repaints the whole of every child, masked or not, when an item without contents
+    // moves. One with contents keeps the repaint within its mask.
+    item_->setFlag(QGraphicsItem::ItemHasNoContents, mask.isEmpty());
     sceneChanged();
 }
 

@@ -36,6 +36,9 @@ constexpr Waypoint waypoints[] = {{"ALPHA", {0, 4}},
                                   {"ROMEO", {2.5, 19.5}},
                                   {"TANGO", {2.5, 24}}};
 
+/// As far as the route ever moves.
+constexpr const Waypoint* endOfFirstLeg = &waypoints[2];
+
 QPointF onRoute(QPointF miles) {
     return {miles.x() * routeUnitsPerMile, -miles.y() * routeUnitsPerMile - restPosition::route};
 }
@@ -51,11 +54,10 @@ Sprite& addPart(Clip& page, const Modes& modes, QPointF pos = {}) {
     return addPart(page, page, modes, pos);
 }
 
-void addRoute(Clip& page) {
+NdRoute& addRoute(Clip& page) {
     static_assert(arc.radius / arc.miles == rose.radius / rose.miles, "One map serves both views");
     auto& map = addPart(page, {Arc, RoseNav, Plan});
     map.setScale(arc.radius / arc.miles / routeUnitsPerMile);
-    map.add<NdRoute>("nd_route");
     page.onFrame([&map](int mode) {
         const View& view = mode == Arc ? arc : rose;
         const double ahead = (view.miles - 0.6) * routeUnitsPerMile;
@@ -63,6 +65,7 @@ void addRoute(Clip& page) {
         map.setPos(view.centre);
         map.setMask(QRectF(QPointF(-20, -ahead), QPointF(80, behind)));
     });
+    return map.add<NdRoute>("nd_route");
 }
 
 void addCompasses(Clip& page) {
@@ -102,8 +105,8 @@ void addHeadingFlag(Clip& page) {
 }
 
 void addSpeeds(Clip& page) {
-    constexpr QPointF groundSpeedEnd(left + 31, lineY(0));
-    constexpr QPointF airspeedEnd(left + 73, lineY(0));
+    constexpr QPointF groundSpeedEnd(left + 32, lineY(0));
+    constexpr QPointF airspeedEnd(left + 75, lineY(0));
     page.addText({left, lineY(0) + 0.5}, "GS", small.left());
     page.addField(groundSpeedEnd, "GS", value.sized(10).right());
     page.addText({left + 37, lineY(0) + 0.5}, "TAS", small.left());
@@ -142,14 +145,29 @@ void writeStation(Sprite& block, const char* receiver, const char* frequency, co
     writeRight(block, 2, {{ident, tuned}});
 }
 
+void writeNextWaypoint(TextField& name, TextField& distance, double milesFlown) {
+    const Waypoint* next = waypoints;
+    while (next != endOfFirstLeg && next->miles.y() < milesFlown)
+        ++next;
+    const double miles = std::clamp(next->miles.y() - milesFlown, 0.0, 99.9);
+    name.setRuns({{next->name + QString(' '), label}, {"360", value}, {"°", label.in(CYAN)}});
+    distance.setRuns({{QString::number(miles, 'f', 1), value}, {" NM", small.in(CYAN)}});
+}
+
 /// The upper right corner: the waypoint ahead and the time there, or the station in use.
-void addGuidance(Clip& page) {
+void addGuidance(Clip& page, NdRoute& route) {
     Sprite& next = addPart(page, {Arc, RoseNav, Plan});
-    writeRight(next, 0, {{"DELTA ", label}, {"360", value}, {"°", label.in(CYAN)}});
-    next.addText({right - 14, lineY(1)}, ":", value);
-    page.showOnFrames(page.addField({right - 16, lineY(1)}, "ND_CLOCK_HOURS", value.right(), "12"),
+    auto& waypoint = next.addText({right, lineY(0)}, {}, label.right());
+    auto& distance = next.addText({right, lineY(1)}, {}, label.right());
+    route.moved = [&route, &waypoint, &distance] {
+        writeNextWaypoint(waypoint, distance,
+                          (route.y() - restPosition::route) / routeUnitsPerMile);
+    };
+    route.moved();
+    next.addText({right - 13.2, lineY(2)}, ":", value);
+    page.showOnFrames(page.addField({right - 16, lineY(2)}, "ND_CLOCK_HOURS", value.right(), "12"),
                       {Arc, RoseNav, Plan});
-    page.showOnFrames(page.addField({right, lineY(1)}, "ND_CLOCK_MINUTES", value.right(), "00"),
+    page.showOnFrames(page.addField({right, lineY(2)}, "ND_CLOCK_MINUTES", value.right(), "00"),
                       {Arc, RoseNav, Plan});
     writeStation(addPart(page, {RoseVor}), "VOR1 ", "113.10", "TRN", CYAN);
     writeStation(addPart(page, {RoseIls}), "ILS1 ", "109.50", "ITRN", MAGENTA);
@@ -221,9 +239,9 @@ void drawRoute(Clip& route) {
 void drawPage(Clip& page) {
     page.addFrames({"ARC", "ROSE_NAV", "ROSE_VOR", "ROSE_ILS", "PLAN"});
     addCompasses(page);
-    addRoute(page);
+    NdRoute& route = addRoute(page);
     addAircraft(page);
-    addGuidance(page);
+    addGuidance(page, route);
     addWind(page);
     addHeadingFlag(page);
     addSpeeds(page);

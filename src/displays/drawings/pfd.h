@@ -17,7 +17,7 @@ inline constexpr QRectF screen = glass::screen.translated(-10, -10);
 /// The line on which both tapes, the horizon and the vertical speed are read.
 inline constexpr double referenceY =
     speedScale::speedTapeInitPos + speedScale::poincerInitPos * speedScale::tapeScale;
-inline constexpr double tapeHeight = 184;
+inline constexpr double tapeHeight = 201;
 inline constexpr double tapeTop = referenceY - tapeHeight / 2;
 inline constexpr double tapeBottom = tapeTop + tapeHeight;
 
@@ -25,7 +25,7 @@ inline constexpr QRectF speedBand{-3, tapeTop, 36, tapeHeight};
 /// With room for the marks beside the band.
 inline constexpr QRectF speedWindow = speedBand.adjusted(0, 0, 15, 0);
 inline constexpr QRectF altitudeBand{224, tapeTop, 30, tapeHeight};
-inline constexpr QRectF headingBand{58, 286, 144, 19};
+inline constexpr QRectF headingBand{58, 286, 144, 20};
 
 inline constexpr QPointF sphereCentre{130, referenceY};
 inline constexpr double sphereRadius = 83;

@@ -171,7 +171,7 @@ void addBackupScale(Sprite& tape) {
 void addStillScale(Sprite& page) {
     Clip& still = addHidden(page, "speed_tp", "AT_REST");
     auto& scale = still.addAt({0, referenceY - yOf(slowest)});
-    drawScale(scale.graphics(), scale, 70);
+    drawScale(scale.graphics(), scale, 80);
     still.setMask(speedWindow);
 }
 
@@ -239,7 +239,8 @@ void addAirspeed(Sprite& page) {
     Shape& fixed = page.addShape();
     drawBandEnds(fixed, WHITE);
     drawReference(fixed);
-    page.addField({speedBand.left() + 1, belowTapes}, "mach", glass::value.sized(13).left(), ".000")
+    page.addField({speedBand.left() + 1, belowTapes}, "mach",
+                  glass::value.faced(Face::Legend).sized(13).left(), ".000")
         .hide();
     addFlags(page);
 }

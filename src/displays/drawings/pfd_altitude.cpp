@@ -18,7 +18,7 @@ constexpr double readingY = topLabelY + altiTapeNumHeight;
 /// The drum's windows: for the hundreds and above, and for the last two digits.
 constexpr QRectF hundredsWindow{altitudeBand.left() - 1, referenceY - 8.5, 31, 17};
 constexpr QRectF rollWindow{edge, referenceY - 14, 18, 28};
-constexpr QPointF baroCentre{254, 296};
+constexpr QPointF baroCentre{254, 299};
 
 constexpr double labelY(double feet) {
     return readingY - stripY(feet);

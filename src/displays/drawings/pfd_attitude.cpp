@@ -16,6 +16,8 @@ constexpr Colour earth = 0x8A4716;
 constexpr QRectF window{-sphereHalfWidth, -sphereRadius, 2 * sphereHalfWidth, 2 * sphereRadius};
 /// Above and below this the sphere is still: it holds the bank index and the radio altitude.
 constexpr double ladderReach = 60;
+/// How far the window's sides run straight, up and down, before they curve in.
+constexpr double straightSide = 41;
 constexpr double fdBarReach = 38;
 constexpr double protectedBank = 67;
 
@@ -124,14 +126,12 @@ Clip& addHiddenAtCentre(Sprite& page, const QString& name, const QString& label)
 }
 
 void addRollProtection(Sprite& page, const QString& name, double side) {
-    auto& marker = page.addAt<Clip>(
-        polar(sphereCentre, sphereHalfWidth / std::sin(qDegreesToRadians(protectedBank)),
-              side * protectedBank),
-        name);
+    auto& marker =
+        page.addAt<Clip>(polar(sphereCentre, sphereRadius - 5, side * protectedBank), name);
     marker.setRotation(side * protectedBank);
-    marker.addFrame("GREEN")
-        .line({-1.7, -4}, {-1.7, 4}, glass::line(GREEN, 1.5))
-        .line({1.7, -4}, {1.7, 4}, glass::line(GREEN, 1.5));
+    Shape& inForce = marker.addFrame("GREEN");
+    for (const double x : {-1.7, 1.7})
+        rule(inForce, {x, -4.5}, {x, 4.5}, GREEN, 1.5);
     auto& lost = marker.addFrame("AMBER");
     lost.line({-3, -3}, {3, 3}, glass::line(AMBER, 1.5))
         .line({-3, 3}, {3, -3}, glass::line(AMBER, 1.5))
@@ -181,7 +181,7 @@ void addFlags(Sprite& page) {
     director.addText(fdPlace, "FD", flag);
 
     Clip& failed = addHiddenAtCentre(page, "att_red_cover", "RED");
-    failed.graphics().rect(window.adjusted(-6, -11, 6, 1), filled(glass::black));
+    failed.graphics().rect(window.adjusted(-8, -11, 8, 1), filled(glass::black));
     failed.addText({}, "ATT", flag.sized(18));
 }
 
@@ -201,9 +201,13 @@ void drawAttitudeSphere(Sprite& sphere) {
     auto& ladder = sphere.addAt<Clip>(centre, "ah");
     ladder.setRotation(upsideDown);
     drawLadder(ladder);
-    auto& rim = sphere.addAt<Snapshot>(centre, {}, grown(window, 1));
-    rim.setRotation(upsideDown);
-    drawRim(rim.content());
+    // The rim lies over the ladder only above and below the window's straight sides.
+    const QRectF cap = grown(window, 1).adjusted(0, 0, 0, -sphereRadius - straightSide + 1);
+    for (const QRectF& area : {cap, cap.translated(0, -cap.top() - cap.bottom())}) {
+        auto& rim = sphere.addAt<Snapshot>(centre, {}, area);
+        rim.setRotation(upsideDown);
+        drawRim(rim.content());
+    }
 }
 
 Shape& drawFdBar(Sprite& bar) {

@@ -26,7 +26,7 @@ CulledSprite& drawScale(Sprite& scale) {
         const bool numbered = degrees % 10 == 0;
         rule(scale.graphics(), {x, 0}, {x, numbered ? 6 : 3.5}, WHITE);
         if (numbered)
-            numbers.addText({x, 12.7}, QString::number((degrees + 360) % 360 / 10),
+            numbers.addText({x, 13.2}, QString::number((degrees + 360) % 360 / 10),
                             glass::label.sized(degrees % 30 == 0 ? 12.5 : 9.5));
     }
     return numbers;
@@ -48,7 +48,7 @@ CulledSprite& drawHeadingTape(Sprite& tape) {
     Shape& fixed = tape.addShape();
     rule(fixed, {0, -lubberHeight}, {0, 1}, YELLOW, 2.2);
     // The track, which is the heading while the wind is on the nose.
-    fixed.polygon({{0, 0.8}, {2.6, 4}, {0, 7.2}, {-2.6, 4}}, glass::line(GREEN));
+    fixed.polygon({{0, 1}, {2.4, 3.7}, {0, 6.4}, {-2.4, 3.7}}, glass::line(GREEN));
     return numbers;
 }
 

@@ -11,9 +11,9 @@ using namespace Colours;
 constexpr QPointF glideSlopeCentre(211, referenceY);
 constexpr QPointF localizerCentre(sphereCentre.x(), 266.5);
 constexpr double dot = 25;
-constexpr QPointF stationCorner(speedBand.left() + 1, 286.5);
-constexpr double linePitch = 8.8;
-const TextFormat station = glass::label.sized(9.5).in(MAGENTA).left();
+constexpr QPointF stationCorner(speedBand.left() + 1, 294.5);
+constexpr double linePitch = 9.5;
+const TextFormat station = glass::label.faced(Face::Legend).sized(9).in(MAGENTA).left();
 
 void drawDots(Shape& shape, QPointF centre, QPointF direction) {
     for (const int dots : {-2, -1, 1, 2})
@@ -44,8 +44,8 @@ void drawIls(Sprite& ils) {
     const QPointF localizerRest(restPosition::localizer, 0);
     drawDiamond(ils.addAt<Clip>(localizerRest, "loc_bug"), localizerCentre - localizerRest, 14, 9);
 
-    ils.addText(stationCorner, "ITRN", station);
-    ils.addText(stationCorner + QPointF(0, linePitch), "109.50", station);
+    ils.addText(stationCorner, "ITRN 109.50", station)
+        .fitInto(headingBand.left() - stationCorner.x() - 3);
 }
 
 void addLandingSystem(Sprite& page) {
@@ -53,7 +53,7 @@ void addLandingSystem(Sprite& page) {
     ils.addBlankFrame("ILS");
     ils.hide();
 
-    const QPointF distance = stationCorner + QPointF(0, 2 * linePitch);
+    const QPointF distance = stationCorner + QPointF(0, linePitch);
     auto& dme = dial::addIlsDistance(page, distance - QPointF(2.5, 0), "ILS_DME");
     dme.setValue(10);
     dme.hide();

@@ -14,7 +14,7 @@ constexpr double bandLeft = 276;
 /// The needle is cut off along this line, on which the scale's marks stand.
 constexpr double readingX = 287;
 constexpr double needleEndX = 306;
-constexpr double bandReach = 99;
+constexpr double bandReach = tapeHeight / 2;
 constexpr QRectF area{bandLeft - 1, referenceY - bandReach - 1, 33, 2 * bandReach + 2};
 
 void drawBand(Shape& shape, double y) {

@@ -17,11 +17,12 @@ bool upTo(double limit, double value) {
 
 /// After the command's wait. A target that is not a number moves nothing.
 void glide(DisplayObject& object, Tweens::Property axis, double target,
-           const ParameterRecord& parameter) {
+           const ParameterRecord& parameter, std::function<void()> onUpdate = {}) {
     if (std::isnan(target))
         return;
     TweenOptions motion = motionOf(parameter);
     motion.delay = parameter.wait;
+    motion.onUpdate = std::move(onUpdate);
     Tweens::to(object, axis, target, motion);
 }
 
@@ -117,7 +118,7 @@ void NdRoute::setPosition(const XmlData& row) {
     const double miles = row.parameter.number();
     glide(*this, Tweens::Y,
           restPosition::route + routeUnitsPerMile * (upTo(15, miles) ? miles : -miles),
-          row.parameter);
+          row.parameter, moved);
 }
 
 } // namespace a320

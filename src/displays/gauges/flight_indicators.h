@@ -57,6 +57,8 @@ class NdRoute : public Clip, public IPosition {
 public:
     NdRoute();
     void setPosition(const XmlData& row) override;
+
+    std::function<void()> moved;
 };
 
 } // namespace a320
