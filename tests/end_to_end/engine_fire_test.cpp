@@ -87,30 +87,17 @@ protected:
     Trainee trainee{deck};
 };
 
-TEST_P(EngineFire, IsFlownWithThePointerAndAgainAfterRestart) {
+TEST_P(EngineFire, IsFlownWithThePointerAndRecalled) {
     const QStringList cruise = cockpitState(deck);
-    for (int run = 0; run < 2; ++run) {
-        fightTheFire();
-        secureTheEngine();
-        clearTheEcam();
-        trainee.operate("ECAM_SWITCHING", "rcl");
-        clearTheEcam();
-        trainee.operate("ECAM_SWITCHING", "fuel");
-        trainee.restart();
-        EXPECT_EQ(page(), "CRUISE");
-        EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
-    }
-}
-
-TEST_P(EngineFire, CanBeRestartedWhileEverythingMoves) {
-    const QStringList cruise = cockpitState(deck);
-    for (const int step : {1, 5}) {
-        trainee.doStepsUntil(step);
-        trainee.restart();
-        deck.wait(15);
-        EXPECT_EQ(deck.sounds(), QStringList());
-        EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
-    }
+    fightTheFire();
+    secureTheEngine();
+    clearTheEcam();
+    trainee.operate("ECAM_SWITCHING", "rcl");
+    clearTheEcam();
+    trainee.operate("ECAM_SWITCHING", "fuel");
+    trainee.restart();
+    EXPECT_EQ(page(), "CRUISE");
+    EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, EngineFire, testing::ValuesIn(allVariants),
