@@ -1,8 +1,5 @@
+#include "app/application.h"
 #include "app/command_line.h"
-#include "app/trainer.h"
-#include "platform/real_time_pacer.h"
-#include "platform/speaker.h"
-#include "stage/stage_window.h"
 
 #include <QApplication>
 
@@ -34,12 +31,7 @@ int main(int argc, char** argv) {
         QApplication::setApplicationDisplayName("A320 Procedures Trainer");
         QApplication::setDesktopFileName("a320-trainer");
 
-        const RealTimePacer pacer;
-        Trainer trainer(options);
-        trainer.quit = &QApplication::quit;
-        trainer.platform.sounds.setOutput(std::make_unique<Speaker>());
-        StageWindow window(trainer.stage);
-        window.showFitted();
+        Application trainer(options);
         return QApplication::exec();
     });
 }

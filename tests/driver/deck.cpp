@@ -120,12 +120,12 @@ void Deck::moveTo(QPointF pos) {
 
 void Deck::down() {
     pressed_ = true;
-    sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    onPointerButton([this] { sendMouse(QEvent::MouseButtonPress, Qt::LeftButton); });
 }
 
 void Deck::up() {
     pressed_ = false;
-    sendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    onPointerButton([this] { sendMouse(QEvent::MouseButtonRelease, Qt::LeftButton); });
 }
 
 void Deck::click(const QString& path, double fx, double fy) {

@@ -79,6 +79,11 @@ public:
     /// Whether the application has asked to end.
     bool ended() const { return ended_; }
 
+    /// Wraps every press and release, for one who wants to time them.
+    std::function<void(const std::function<void()>& send)> onPointerButton = [](const auto& send) {
+        send();
+    };
+
     QImage picture();
     void shot(const QString& file);
 

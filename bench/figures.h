@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+/// Registers a function that measures one row of the table.
+#define FIGURE(function) BENCHMARK(function)->Iterations(1)
+
+namespace a320 {
+
+/// A figure whose goal is a multiple of its baseline.
+inline void reportRatio(benchmark::State& state, const char* unit, double figure, double baseline,
+                        double mostTimes) {
+    state.counters = {{"figure", figure}, {"baseline", baseline}, {"limit", baseline * mostTimes}};
+    state.SetLabel(unit);
+}
+
+/// A figure with a fixed goal, beside the cost of the least such work.
+inline void reportLimit(benchmark::State& state, const std::string& unit, double figure,
+                        double baseline, double limit) {
+    state.counters = {{"figure", figure}, {"baseline", baseline}, {"limit", limit}};
+    state.SetLabel(unit);
+}
+
+inline double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+/// The median of several runs.
+template <typename Measure>
+double typical(int runs, Measure measure) {
+    std::vector<double> values(runs);
+    std::ranges::generate(values, measure);
+    return median(values);
+}
+
+} // namespace a320

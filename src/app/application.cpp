@@ -1,0 +1,15 @@
+#include "app/application.h"
+
+#include "platform/speaker.h"
+
+#include <QCoreApplication>
+
+namespace a320 {
+
+Application::Application(const TrainerOptions& options) : trainer(options), window(trainer.stage) {
+    trainer.quit = &QCoreApplication::quit;
+    trainer.platform.sounds.setOutput(std::make_unique<Speaker>());
+    window.showFitted();
+}
+
+} // namespace a320
