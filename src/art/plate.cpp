@@ -6,8 +6,9 @@ namespace a320::art {
 
 void drawPlate(Shape& shape, const QRectF& plate) {
     constexpr double screwInset = 8.5;
-    shape.roundRect(plate, plateRadius, shadedDown({plateLight, plateDark}).outlined(0x27323D));
-    shape.roundRect(grown(plate, -1.1), plateRadius - 1, stroked(0xFFFFFF, 0.7, 0.2));
+    shape.roundRect(grown(plate, -0.5), plateRadius, shadedDown({plateLight, plateDark}).rough());
+    shape.roundRect(grown(plate, -0.9), plateRadius - 1, stroked(0x7F93A6, 1.1));
+    shape.roundRect(plate, plateRadius, stroked(0x27323D));
     const QRectF screws = grown(plate, -screwInset);
     drawScrew(shape, screws.topLeft(), 60);
     drawScrew(shape, screws.topRight(), 110);

@@ -9,7 +9,7 @@ void drawShadow(Shape& shape, const QRectF& rect, double radius) {
                             radius + spread);
         // What casts the shadow covers its middle, which would be dear to fill.
         ring.addRect(grown(rect, -radius));
-        shape.path(ring, filled(0x000000, 0.16));
+        shape.path(ring, filled(0x000000, 0.16).rough());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "stage/scene_item.h"
 #include "stage/stage.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ double accept(double value, double current, double limit) {
 
 } // namespace
 
-DisplayObject::DisplayObject() : item_(std::make_unique<SceneItem>(*this)) {}
+DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (parent_)
@@ -47,7 +48,8 @@ void DisplayObject::setPos(QPointF pos) {
     if (accepted.x() == x() && accepted.y() == y())
         return;
     pos_ = accepted;
-    item_->setPos(pos_);
+    if (item_)
+        item_->setPos(pos_);
     sceneChanged();
 }
 
@@ -72,13 +74,15 @@ void DisplayObject::setScale(double scaleX, double scaleY) {
 }
 
 void DisplayObject::applyTransform() {
-    item_->setTransform(QTransform().rotate(rotation_).scale(scaleX_, scaleY_));
+    if (item_)
+        item_->setTransform(QTransform().rotate(rotation_).scale(scaleX_, scaleY_));
     sceneChanged();
 }
 
 void DisplayObject::setAlpha(double alpha) {
     alpha_ = std::max(0.0, accept(alpha, alpha_, 1));
-    item_->setOpacity(alpha_);
+    if (item_)
+        item_->setOpacity(alpha_);
 }
 
 void DisplayObject::setVisible(bool visible) {
@@ -92,7 +96,9 @@ void DisplayObject::setOnFrame(bool onFrame) {
 }
 
 void DisplayObject::applyVisibility() {
-    item_->setVisible(drawn());
+    if (item_)
+        item_->setVisible(drawn());
+    enterScene();
     if (parent_)
         parent_->sceneChanged();
 }
@@ -146,21 +152,55 @@ void DisplayObject::renderContent(QPainter& painter) const {
 }
 
 void DisplayObject::prepareBoundsChange() {
-    item_->prepareGeometryChange();
+    if (item_)
+        item_->prepareGeometryChange();
     sceneChanged();
 }
 
 void DisplayObject::repaint() {
-    item_->update();
+    if (item_)
+        item_->update();
 }
 
 void DisplayObject::sceneChanged() {
-    if (stage_ && item_->isVisible())
+    if (stage_ && item_ && item_->isVisible())
         stage_->pointer().sceneChanged();
 }
 
-QGraphicsItem& DisplayObject::item() const {
+QGraphicsItem& DisplayObject::item() {
+    if (item_)
+        return *item_;
+    item_ = std::make_unique<SceneItem>(*this);
+    item_->setPos(pos_);
+    item_->setZValue(z_);
+    item_->setOpacity(alpha_);
+    item_->setVisible(drawn());
+    if (rotation_ != 0 || scaleX_ != 1 || scaleY_ != 1)
+        applyTransform();
+    configure(*item_);
     return *item_;
+}
+
+void DisplayObject::enterScene() {
+    if (linked_ || !shown())
+        return;
+    linked_ = true;
+    item().setParentItem(&parent_->item());
+}
+
+void DisplayObject::leaveScene() {
+    if (!std::exchange(linked_, false))
+        return;
+    if (QGraphicsScene* scene = item_->scene())
+        scene->removeItem(item_.get());
+    else
+        item_->setParentItem(nullptr);
+}
+
+void DisplayObject::setZ(double z) {
+    z_ = z;
+    if (item_)
+        item_->setZValue(z);
 }
 
 EventDispatcher* DisplayObject::eventParent() const {

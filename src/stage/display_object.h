@@ -124,7 +124,8 @@ protected:
     /// Something may have moved under a resting pointer.
     void sceneChanged();
 
-    QGraphicsItem& item() const;
+    /// Made on first use: most objects belong to frames and copies that are never on show.
+    QGraphicsItem& item();
     EventDispatcher* eventParent() const override;
 
 private:
@@ -136,6 +137,11 @@ private:
     virtual void setStage(Stage* stage) { stage_ = stage; }
     virtual void repaintSubtree() { repaint(); }
     virtual void renderContent(QPainter& painter) const;
+    /// Gives the object and what it draws their places in the scene, if it has come into view.
+    virtual void enterScene();
+    virtual void configure(SceneItem&) const {}
+    void leaveScene();
+    void setZ(double z);
     void setOnFrame(bool onFrame);
     void applyVisibility();
     void applyTransform();
@@ -149,10 +155,13 @@ private:
     double scaleX_ = 1;
     double scaleY_ = 1;
     double alpha_ = 1;
+    double z_ = 0;
     std::optional<Colour> tint_;
     bool visible_ = true;
     bool onFrame_ = true;
     bool takesPointer_ = true;
+    /// Whether the item hangs from the parent's item.
+    bool linked_ = false;
 };
 
 } // namespace a320

@@ -16,10 +16,13 @@ QColor toQColor(Colour colour, double opacity = 1);
 struct Paint {
     QBrush brush = Qt::NoBrush;
     QPen pen = Qt::NoPen;
+    bool smooth = true;
 
     Paint outlined(Colour colour, double width = 1, double opacity = 1) const;
     /// Square ends and sharp corners in place of round ones.
     Paint sharp() const;
+    /// Without smoothed edges: much quicker for a large fill whose edge an outline will cover.
+    Paint rough() const { return {brush, pen, false}; }
     /// Lengths in stage units.
     Paint dashed(double dash, double gap) const;
 };

@@ -1,5 +1,7 @@
 #include "stage/shape.h"
 
+#include "stage/stamp.h"
+
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -24,6 +26,20 @@ Paint tinted(Paint paint, Colour tint) {
     paint.brush = tinted(paint.brush, tint);
     paint.pen.setBrush(tinted(paint.pen.brush(), tint));
     return paint;
+}
+
+std::size_t hashOf(const QBrush& brush, std::size_t hash) {
+    hash = qHashMulti(hash, int(brush.style()), brush.color().rgba());
+    const QGradient* gradient = brush.gradient();
+    if (!gradient)
+        return hash;
+    for (const auto& [place, colour] : gradient->stops())
+        hash = qHashMulti(hash, place, colour.rgba());
+    if (gradient->type() == QGradient::LinearGradient) {
+        const QPointF end = static_cast<const QLinearGradient*>(gradient)->finalStop();
+        hash = qHashMulti(hash, end.x(), end.y());
+    }
+    return hash;
 }
 
 bool hasOutline(const Paint& paint) {
@@ -129,12 +145,32 @@ bool Shape::covers(QPointF local) const {
     });
 }
 
+std::size_t Shape::fingerprint() const {
+    std::size_t hash = 0;
+    for (const auto& [path, paint, bounds, isRect] : figures_) {
+        for (int index = 0; index < path.elementCount(); ++index) {
+            const QPainterPath::Element element = path.elementAt(index);
+            hash = qHashMulti(hash, element.x, element.y, int(element.type));
+        }
+        hash = qHashMulti(hashOf(paint.brush, hashOf(paint.pen.brush(), hash)), paint.pen.widthF(),
+                          int(paint.pen.style()), int(paint.pen.capStyle()));
+    }
+    return hash;
+}
+
 void Shape::paint(QPainter& painter, const PaintContext& context) const {
+    const auto whole = [&](QPainter& stamp) { paintFigures(stamp, {bounds_, context.tint}); };
+    if (!stamped_ || context.tint || !paintStamp(painter, fingerprint(), bounds_, whole))
+        paintFigures(painter, context);
+}
+
+void Shape::paintFigures(QPainter& painter, const PaintContext& context) const {
     const QRectF exposed = grown(context.exposed, 1);
     for (const Figure& figure : figures_) {
         if (!figure.bounds.intersects(exposed) || isBlank(figure.paint))
             continue;
         const Paint paint = context.tint ? tinted(figure.paint, *context.tint) : figure.paint;
+        painter.setRenderHint(QPainter::Antialiasing, paint.smooth);
         painter.setBrush(paint.brush);
         painter.setPen(paint.pen);
         if (figure.isRect)

@@ -29,6 +29,10 @@ public:
                const Paint& paint);
     Shape& clear();
 
+    /// Paints a small drawing from a picture that all shapes of the same figures share. It may then
+    /// lie half a pixel from its true place.
+    void setStamped() { stamped_ = true; }
+
     bool empty() const { return figures_.empty(); }
     bool covers(QPointF local) const override;
 
@@ -46,9 +50,12 @@ private:
     };
 
     Shape& add(const QPainterPath& path, const Paint& paint, bool isRect);
+    void paintFigures(QPainter& painter, const PaintContext& context) const;
+    std::size_t fingerprint() const;
 
     std::vector<Figure> figures_;
     QRectF bounds_;
+    bool stamped_ = false;
 };
 
 } // namespace a320

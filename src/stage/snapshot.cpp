@@ -14,10 +14,10 @@ void Snapshot::makePicture(QSizeF pixelsPerUnit) const {
     pixelsPerUnit_ = pixelsPerUnit;
     QImage image(qCeil(area_.width() * pixelsPerUnit.width()),
                  qCeil(area_.height() * pixelsPerUnit.height()),
-                 QImage::Format_ARGB32_Premultiplied);
+                 ground_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return;
-    image.fill(Qt::transparent);
+    image.fill(ground_ ? toQColor(*ground_) : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerUnit.width(), pixelsPerUnit.height());

@@ -12,8 +12,9 @@ namespace a320 {
 /// here because one of this size would push everything else out of the toolkit's shared cache.
 class Snapshot : public DisplayObject {
 public:
-    /// Only that area of the content shows.
-    explicit Snapshot(const QRectF& area) : area_(area) {}
+    /// Only that area of the content shows. On a ground of its own it is quicker to paint.
+    explicit Snapshot(const QRectF& area, std::optional<Colour> ground = std::nullopt)
+        : area_(area), ground_(ground) {}
 
     /// What is pictured. It is off the stage and takes no events; call refresh() after a change.
     Sprite& content() { return content_; }
@@ -27,6 +28,7 @@ private:
     void makePicture(QSizeF pixelsPerUnit) const;
 
     QRectF area_;
+    std::optional<Colour> ground_;
     Sprite content_;
     mutable QPixmap picture_;
     mutable QSizeF pixelsPerUnit_;

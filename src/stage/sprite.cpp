@@ -3,7 +3,6 @@
 #include "stage/scene_item.h"
 #include "stage/stage.h"
 
-#include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,10 +27,6 @@ void announce(DisplayObject& root, EventType type) {
 }
 
 } // namespace
-
-Sprite::Sprite() {
-    item().setFlag(QGraphicsItem::ItemHasNoContents);
-}
 
 Sprite::~Sprite() {
     // Leaving the scene as one subtree is far cheaper than item by item.
@@ -73,15 +68,15 @@ void Sprite::addChildAt(DisplayObject& child, std::size_t index) {
         child.removeFromParent();
         child.parent_ = this;
         child.setStage(stage());
-        child.item().setParentItem(&item());
     }
     if (index >= children_.size()) {
         children_.push_back(&child);
-        child.item().setZValue(++topZ_);
+        child.setZ(++topZ_);
     } else {
         children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), &child);
         restack();
     }
+    child.enterScene();
     sceneChanged();
     if (stage())
         announce(child, Staging::Added);
@@ -101,10 +96,7 @@ void Sprite::detach(DisplayObject& child) {
     const auto place = std::find(children_.rbegin(), children_.rend(), &child);
     children_.erase(std::next(place).base());
     child.parent_ = nullptr;
-    if (QGraphicsScene* scene = child.item().scene())
-        scene->removeItem(&child.item());
-    else
-        child.item().setParentItem(nullptr);
+    child.leaveScene();
     if (child.stage_)
         child.setStage(nullptr);
     sceneChanged();
@@ -121,7 +113,7 @@ void Sprite::swapChildren(DisplayObject& first, DisplayObject& second) {
 void Sprite::restack() {
     topZ_ = 0;
     for (DisplayObject* child : children_)
-        child->item().setZValue(++topZ_);
+        child->setZ(++topZ_);
 }
 
 void Sprite::destroyChildren() {
@@ -153,10 +145,8 @@ DisplayObject* Sprite::nearest(const std::function<bool(const DisplayObject&)>& 
 
 void Sprite::setMask(const QPainterPath& mask) {
     mask_ = mask;
-    item_->setMask(mask);
-    // The toolkit repaints the whole of every child, masked or not, when an item without contents
-    // moves. One with contents keeps the repaint within its mask.
-    item_->setFlag(QGraphicsItem::ItemHasNoContents, mask.isEmpty());
+    if (item_)
+        configure(*item_);
     sceneChanged();
 }
 
@@ -206,6 +196,21 @@ void Sprite::setStage(Stage* stage) {
     stage_ = stage;
     for (DisplayObject* child : children_)
         child->setStage(stage);
+}
+
+void Sprite::enterScene() {
+    if (!shown())
+        return;
+    DisplayObject::enterScene();
+    for (DisplayObject* child : children_)
+        child->enterScene();
+}
+
+void Sprite::configure(SceneItem& item) const {
+    item.setMask(mask_);
+    // The toolkit repaints the whole of every child, masked or not, when an item without contents
+    // moves. One with contents keeps the repaint within its mask.
+    item.setFlag(QGraphicsItem::ItemHasNoContents, mask_.isEmpty());
 }
 
 void Sprite::repaintSubtree() {

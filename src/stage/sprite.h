@@ -12,7 +12,6 @@ namespace a320 {
 /// A display object that holds others, bottom first.
 class Sprite : public DisplayObject {
 public:
-    Sprite();
     ~Sprite() override;
 
     /// Makes a new topmost child that this sprite owns, also if it is later moved elsewhere.
@@ -118,6 +117,8 @@ private:
     void detach(DisplayObject& child);
     void restack();
     void setStage(Stage* stage) override;
+    void enterScene() override;
+    void configure(SceneItem& item) const override;
     void repaintSubtree() override;
     void renderContent(QPainter& painter) const override;
 

@@ -12,6 +12,7 @@ Stage::Stage() : scene_(std::make_unique<QGraphicsScene>(area)), pointer_(*this)
     // An index would be rebuilt for every moving tape, and the hit test is our own anyway.
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_->addItem(&item());
+    linked_ = true;
     setName("stage");
     setStage(this);
 

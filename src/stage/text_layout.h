@@ -4,10 +4,10 @@
 
 #include <QGlyphRun>
 #include <QRectF>
+#include <functional>
 #include <optional>
 
 class QPainter;
-class QTextLine;
 
 namespace a320 {
 
@@ -46,10 +46,27 @@ private:
         int start;
         int length;
         const TextFormat* format;
+
+        std::pair<int, int> within(int lineStart, int lineEnd) const {
+            return {std::max(lineStart, start), std::min(lineEnd, start + length)};
+        }
+    };
+
+    /// One line of a paragraph, in the oversize fonts' units.
+    struct Line {
+        int start;
+        int end;
+        double width;
+        /// Where the character at that index of the paragraph begins.
+        std::function<double(int)> xOf;
+        /// With their origins relative to the start of the baseline.
+        std::vector<Piece> pieces;
     };
 
     void addParagraph(const QString& text, const std::vector<Span>& spans);
-    void addLine(const QTextLine& line, const std::vector<Span>& spans);
+    bool addPlainLine(const QString& text, const std::vector<Span>& spans);
+    void addShapedLines(const QString& text, const std::vector<Span>& spans);
+    void addLine(Line line, const std::vector<Span>& spans);
     double lineStart(double lineWidth) const;
 
     TextFormat paragraph_;

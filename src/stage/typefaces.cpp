@@ -1,7 +1,6 @@
 #include "stage/typefaces.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QResource>
 #include <QStringEncoder>
 #include <algorithm>
@@ -61,9 +60,8 @@ void registerFonts() {
     registerFont(fallback);
 }
 
-QFont makeFont(Face face, int pixelSize) {
+QFont makeFont(const Typeface& typeface, int pixelSize) {
     [[maybe_unused]] static const bool registered = (registerFonts(), true);
-    const Typeface& typeface = typefaces[static_cast<int>(face)];
     QFont font(QStringList{typeface.family, fallback.family});
     font.setWeight(typeface.weight);
     font.setPixelSize(pixelSize);
@@ -73,44 +71,78 @@ QFont makeFont(Face face, int pixelSize) {
     return font;
 }
 
-const QFont& cachedFont(Face face, double size) {
+template <auto make>
+const auto& cached(const Typeface& typeface, double size) {
+    using Key = std::pair<std::string_view, int>;
     // Never destroyed: fonts must not outlive the application object, and statics do.
-    static auto& fonts = *new std::map<std::pair<Face, int>, QFont>;
-    const std::pair key(face, qRound(std::clamp(size, 1.0, 1000.0)));
+    static auto& fonts = *new std::map<Key, decltype(make(typeface, 0))>;
+    const Key key(typeface.file, qRound(std::clamp(size, 1.0, 1000.0)));
     auto found = fonts.find(key);
     if (found == fonts.end())
-        found = fonts.emplace(key, makeFont(key.first, key.second)).first;
+        found = fonts.emplace(key, make(typeface, key.second)).first;
     return found->second;
 }
 
-double advance(const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(QChar('0'));
+QRawFont findRawFont(const Typeface& typeface, int pixelSize) {
+    return QRawFont::fromFont(makeFont(typeface, pixelSize));
+}
+
+/// Finding a font is slow, and copying a found one at another size is not.
+QRawFont makeRawFont(const Typeface& typeface, int pixelSize) {
+    constexpr double anySize = 40;
+    QRawFont font = cached<findRawFont>(typeface, anySize);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+const Typeface& typefaceOf(const TextFormat& format) {
+    return typefaces[static_cast<int>(format.face)];
+}
+
+double advance(const Typeface& typeface, double size) {
+    const QRawFont& font = cached<makeRawFont>(typeface, size);
+    return font.advancesForGlyphIndexes(font.glyphIndexesForString("0"), QRawFont::UseDesignMetrics)
+        .value(0)
+        .x();
+}
+
+double oversize(const TextFormat& format) {
+    return format.size * textOversize * (format.face == Face::McduSmall ? mcduSmallRatio : 1);
+}
+
+double oversizeSpacing(const TextFormat& format) {
+    const double spacing = format.letterSpacing * textOversize;
+    if (format.face != Face::McduSmall)
+        return spacing;
+    return spacing + advance(mono, format.size * textOversize) - advance(mono, oversize(format));
 }
 
 } // namespace
 
 QFont oversizeFont(const TextFormat& format) {
-    const double size = format.size * textOversize;
-    QFont font = cachedFont(format.face, size);
-    double spacing = format.letterSpacing * textOversize;
-    if (format.face == Face::McduSmall) {
-        const double cell = advance(font);
-        font = cachedFont(format.face, size * mcduSmallRatio);
-        spacing += cell - advance(font);
-    }
-    if (spacing != 0)
+    QFont font = cached<makeFont>(typefaceOf(format), oversize(format));
+    if (const double spacing = oversizeSpacing(format); spacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     if (format.italic)
         font.setItalic(true);
     return font;
 }
 
+std::optional<PlainFont> plainFont(const TextFormat& format) {
+    if (format.face == Face::Prose || format.face == Face::ProseBold || format.italic)
+        return std::nullopt;
+    const Typeface& typeface = typefaceOf(format);
+    return PlainFont{cached<makeRawFont>(typeface, oversize(format)),
+                     cached<makeRawFont>(fallback, oversize(format)), oversizeSpacing(format),
+                     typeface.family == std::string_view(mono.family)};
+}
+
 QFont widgetFont(const TextFormat& format) {
-    return cachedFont(format.face, format.size);
+    return cached<makeFont>(typefaceOf(format), format.size);
 }
 
 double cellWidth(const TextFormat& format) {
-    return advance(oversizeFont(format)) / textOversize;
+    return (advance(typefaceOf(format), oversize(format)) + oversizeSpacing(format)) / textOversize;
 }
 
 } // namespace a320

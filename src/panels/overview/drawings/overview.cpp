@@ -112,8 +112,9 @@ QList<QPointF> beamBetween(const QRectF& first, const QRectF& second) {
 }
 
 void drawGuide(Shape& frame, const Placement& placement) {
-    frame.polygon(beamBetween(placement.inPicture, grown(placement.open, -2)),
-                  filled(ui::highlight, 0.2).outlined(ui::highlight, 0.8, 0.7));
+    const auto beam = beamBetween(placement.inPicture, grown(placement.open, -2));
+    frame.polygon(beam, filled(ui::highlight, 0.2).rough());
+    frame.polygon(beam, stroked(0x5AA6CC, 0.9));
     frame.roundRect(placement.inPicture, 2, stroked(ui::highlight, 1.6));
 }
 
@@ -128,7 +129,7 @@ void drawHotspot(Shape& shape, const QRectF& place, bool opensPanel) {
 } // namespace
 
 void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
-    Sprite& picture = overview.add<Snapshot>("picture", area).content();
+    Sprite& picture = overview.add<Snapshot>("picture", area, ui::backdrop).content();
     drawStructure(picture.graphics());
     drawInstruments(picture.graphics());
 
