@@ -19,10 +19,14 @@ DrillText climbingTurn() {
         int from;
         int to;
     } motions[] = {
-        {"speed_tape", "position", 150, 290},  {"altimeter_tape", "altiPosition", 1000, 9000},
-        {"ah", "position", -5, 15},            {"vsi", "pointerPosition", -2000, 4000},
-        {"di", "position", 10, 120},           {"fd_pitch_bar", "position", -8, 8},
-        {"fd_roll_bar", "position", -10, 10},  {"vls", "position", 130, 270},
+        {"speed_tape", "position", 150, 290},
+        {"altimeter_tape", "altiPosition", 1000, 9000},
+        {"ah", "position", -5, 15},
+        {"vsi", "pointerPosition", -2000, 4000},
+        {"di", "position", 10, 120},
+        {"fd_pitch_bar", "position", -8, 8},
+        {"fd_roll_bar", "position", -10, 10},
+        {"vls", "position", 130, 270},
         {"speed_trend_up", "position", 2, 20},
     };
     const QString element = R"(<element name="%1" property="%2" value="%3" time="%4"/>)";
@@ -94,7 +98,8 @@ void slowestFirstOpening(benchmark::State& state) {
         std::vector<double> all;
         for (const auto& [name, cost] : costs)
             all.push_back(cost);
-        const auto slowest = std::ranges::max_element(costs, {}, [](auto& row) { return row.second; });
+        const auto slowest =
+            std::ranges::max_element(costs, {}, [](auto& row) { return row.second; });
         reportLimit(state, "ms, " + slowest->first.toStdString() + "; the median opening",
                     slowest->second, median(all), 16);
     }
@@ -113,8 +118,8 @@ void slowestStepOfTheDefaultDrill(benchmark::State& state) {
         Trainee trainee(deck);
         while (trainee.doStep()) {
         }
-        reportLimit(state, "ms, any press or release; the median one",
-                    std::ranges::max(costs), median(costs), 16);
+        reportLimit(state, "ms, any press or release; the median one", std::ranges::max(costs),
+                    median(costs), 16);
     }
 }
 FIGURE(slowestStepOfTheDefaultDrill);

@@ -67,7 +67,9 @@ double scrollingFrame(int drills) {
 
     deck.move("root/containerMc", 0.5, 0.95);
     deck.down();
-    return typical(120, [&] { return deck.measure(0.01, [&] { deck.moveBy({0, -3}); }).quantile(1); });
+    return typical(120, [&] {
+        return deck.measure(0.01, [&] { deck.moveBy({0, -3}); }).quantile(1);
+    });
 }
 
 void scrolling2000Drills(benchmark::State& state) {

@@ -26,7 +26,8 @@ void reportIdleLoad() {
     runFor(2000);
     const std::clock_t before = std::clock();
     runFor(seconds * 1000);
-    std::printf("%f\n", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds);
+    std::printf("%f\n",
+                100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / seconds);
 }
 
 } // namespace
