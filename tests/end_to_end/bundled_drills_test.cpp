@@ -11,6 +11,8 @@ namespace {
 /// The drills in data/XML that a Trainee can play. The MCDU's has a test of its own.
 const std::string drills[] = {
     "tz_training02",
+    "hydraulic_failure",
+    "electrical_failure",
 };
 
 class BundledDrill : public testing::TestWithParam<std::tuple<std::string, AircraftVariant>> {

@@ -20,7 +20,7 @@ void drawPressureSetting(Clip& readout, int hectopascals) {
 
 void drawTransponderSetting(Clip& readout, int code) {
     art::drawLcdWindow(readout.graphics(), centred({}, 84, 36));
-    readout.addField({0, -11}, "transponderTypeText", art::lcdLegend, "ATC 1");
+    readout.addField({0, -11}, "transponderTypeText", art::lcdLegend, "ATC");
     readout.addField({-28, 5}, "transponderDisplayText", art::lcdDigits.sized(19).spaced(2).left(),
                      QString::number(code));
 }

@@ -1,0 +1,83 @@
+#include "support/cockpit_state.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+
+#include <gtest/gtest.h>
+
+namespace a320 {
+namespace {
+
+class SystemFailure : public testing::Test {
+protected:
+    explicit SystemFailure(const QString& file) : deck({.runtime = {.mainXML = file}}) {
+        awaitDrill(deck);
+    }
+
+    bool ecamShows(const char* line) { return deck.texts("display:EWD/ecamText").contains(line); }
+    QString page() { return deck.trainer().sdScreenDisplayManager.currentSDScreen(); }
+
+    Deck deck;
+    Trainee trainee{deck};
+};
+
+struct HydraulicFailure : SystemFailure {
+    HydraulicFailure() : SystemFailure("XML/hydraulic_failure.xml") {}
+};
+
+struct ElectricalFailure : SystemFailure {
+    ElectricalFailure() : SystemFailure("XML/electrical_failure.xml") {}
+};
+
+TEST_F(HydraulicFailure, ShowsTheLeakToATraineeWhoDoesNotLook) {
+    const DisplayObject& index = deck.find("display:HYD/g_hyd_quantity");
+    trainee.play();
+    deck.wait(30.1);
+    EXPECT_EQ(page(), "HYD");
+    for (int gulp = 0; gulp < 3; ++gulp) {
+        const double before = index.y();
+        deck.wait(3.2);
+        EXPECT_GT(index.y(), before) << gulp;
+    }
+}
+
+TEST_F(HydraulicFailure, RecallsItsAlertsAgainAndAgain) {
+    trainee.doStepsUntil(17);
+    for (int recall = 0; recall < 2; ++recall) {
+        EXPECT_FALSE(ecamShows("HYD G SYS LO PR"));
+        trainee.operate("ECAM_SWITCHING", "rcl");
+        EXPECT_TRUE(ecamShows("HYD G SYS LO PR"));
+        trainee.operate("ECAM_SWITCHING", "clr");
+    }
+}
+
+TEST_F(ElectricalFailure, AnnouncesTheApuOnceItHasStartedAndNotAfterRestart) {
+    const QStringList cruise = cockpitState(deck);
+    trainee.doStepsUntil(9);
+    deck.wait(5);
+    trainee.restart();
+    deck.wait(20);
+    EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
+
+    trainee.doStepsUntil(9);
+    deck.wait(17);
+    EXPECT_FALSE(ecamShows("APU AVAIL"));
+    deck.wait(2);
+    EXPECT_TRUE(ecamShows("APU AVAIL"));
+    EXPECT_TRUE(deck.texts("display:APU/N1_gauge").contains("100"));
+}
+
+TEST_F(ElectricalFailure, ReachesThePagesByAllAloneOnceTheirKeysAreDead) {
+    trainee.doStepsUntil(16);
+    trainee.operate("ECAM_SWITCHING", "fuel");
+    EXPECT_EQ(page(), "ELEC");
+    deck.move("panel:ECAM_SWITCHING/all");
+    deck.down();
+    deck.wait(6.5);
+    EXPECT_EQ(page(), "FUEL");
+    deck.up();
+    EXPECT_EQ(deck.step(), 17);
+}
+
+} // namespace
+} // namespace a320
