@@ -8,7 +8,7 @@ namespace {
 
 constexpr Colour white = 0xFFFFFF;
 constexpr Colour chosenFace = 0x2C74BA;
-constexpr Colour assignedFace = 0xE6EBF1;
+constexpr Colour assignedFace = 0xF4F7FA;
 constexpr double markSize = 16;
 
 /// Frames 1 and 2 of a button, by the colour of its face.
@@ -116,7 +116,13 @@ void drawChoiceButton(Clip& button, QSizeF size) {
 void drawTaskButton(Clip& button, QSizeF size) {
     addFaces(button, size, assignedFace, {"false", "true"});
     button.setChildrenTakePointer(false);
-    button.add<BoxedText>("txt", labelBox(size), ui::buttonLabel.sized(12).in(white));
+    // Grey lettering alone would read as "disabled".
+    constexpr double tickRoom = 16;
+    Shape& tick = button.addShape();
+    ui::drawTick(tick, {tickRoom, size.height() / 2}, 11, ui::success);
+    button.showOn(tick, {"true"});
+    button.add<BoxedText>("txt", labelBox(size).adjusted(tickRoom + 3, 0, 0, 0),
+                          ui::buttonLabel.sized(12).in(white).left());
 }
 
 void drawDropDown(Clip& dropDown, QSizeF size) {

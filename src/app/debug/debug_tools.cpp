@@ -1,0 +1,77 @@
+#include "app/debug/debug_tools.h"
+
+#include "app/debug/drawings/debug.h"
+#include "app/trainer.h"
+#include "core/string_utils.h"
+
+#include <ranges>
+
+namespace a320 {
+namespace {
+
+constexpr double blinkSeconds = 0.2;
+constexpr int blinks = 8;
+
+void blink(DisplayObject& cross, int left) {
+    CoreHelper::setDelay(blinkSeconds, cross, [&cross, left] {
+        cross.setVisible(!cross.visible());
+        if (left > 1)
+            blink(cross, left - 1);
+        else
+            cross.destroyLater();
+    });
+}
+
+} // namespace
+
+DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), trainer_(trainer) {
+    trainer.stage.on(Keyboard::Down, this, &DebugTools::onKey);
+    trainer.controlContext.debugControlsMode = [this] { return controls.debugControlsMode(); };
+}
+
+void DebugTools::initialise(Sprite& flightDesk) {
+    flightDesk_ = &flightDesk;
+}
+
+void DebugTools::onKey(const KeyEvent& event) {
+    if (!flightDesk_ || !flightDesk_->shown())
+        return;
+    if (event.key == Qt::Key_F1)
+        analyseStagePoint(*flightDesk_, flightDesk_->pointerPos());
+    else if (event.key == Qt::Key_F2)
+        analyseControlPanel(*flightDesk_);
+}
+
+void DebugTools::analyseStagePoint(Sprite& container, QPointF point) {
+    CoreHelper::showAllObjectsUnderPoint(container, container.toStage(point));
+    auto& cross = container.addAt(point, "probeCross");
+    drawProbeCross(cross);
+    cross.setTakesPointer(false);
+    blink(cross, blinks);
+}
+
+void DebugTools::analyseControlPanel(Sprite& container) {
+    if (!window_) {
+        window_ = std::make_unique<ObjectControlPanel>(
+            trainer_.nameTables.SCREEN_OBJECT_MAPPING, trainer_.trainerController.doreveType(),
+            std::bind_front(&DebugTools::cPanelExecuteFunction, this));
+        const DisplayObject& overview = container.child("mcFlightDeckPanelSet");
+        window_->placeNear({overview.x() - window_->width() / 2, overview.height()});
+    }
+    container.addChild(*window_);
+    window_->show();
+}
+
+void DebugTools::cPanelExecuteFunction(const QString& screenKey, const QString& objectName,
+                                       const QString& word, const QString& valueText) {
+    MappingEntry* entry = trainer_.nameTables.SCREEN_OBJECT_MAPPING.find(screenKey.toUpper());
+    if (!entry)
+        return;
+    for (MappingRow& row : entry->elements | std::views::reverse)
+        if (row.xmlData.name.compare(objectName, Qt::CaseInsensitive) == 0)
+            return KvoTrainerController::initialiseScreenElementData(
+                row, word, StringUtils::removeWhitespace(valueText).split(','));
+    throw Error("ControllableObjectMapping: cPanelExecuteFunction: cannot find object '" + objectName + "'");
+}
+
+} // namespace a320
