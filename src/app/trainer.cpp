@@ -1,5 +1,6 @@
 #include "app/trainer.h"
 
+#include "app/debug/debug_tools.h"
 #include "app/main_document.h"
 #include "panels/pedestal/ecam_switching_panel.h"
 
@@ -17,6 +18,8 @@ Trainer::Trainer(const TrainerOptions& options)
     };
     drillRunners.context.mcdu = &mcduLink;
     connectVideo();
+    if (trainerController.debugMode())
+        debugTools = std::make_unique<DebugTools>(*this);
     document_ = std::make_unique<MainDocument>(*this);
     stage.addChild(*document_);
 }
@@ -43,6 +46,8 @@ void Trainer::initialiseManagers(Sprite& flightDesk) {
     drillVideo.initialise(flightDesk);
     drillRunners.initialise(flightDesk);
     trainerController.initialise(flightDesk);
+    if (debugTools)
+        debugTools->initialise(flightDesk);
     mcdu.initialise(stage);
 }
 

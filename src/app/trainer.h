@@ -17,6 +17,7 @@
 
 namespace a320 {
 
+class DebugTools;
 class MainDocument;
 
 struct TrainerOptions {
@@ -65,6 +66,9 @@ public:
         {nameTables, trainerController, panelManager, displayManager, sdScreenDisplayManager}};
     XmlDrillManager xmlDrillManager{platform, drillRunners};
     McduLink mcduLink{mcdu, drillRunners.mainDrill};
+
+    /// Nothing in the release mode.
+    std::unique_ptr<DebugTools> debugTools;
 
 private:
     void connectVideo();

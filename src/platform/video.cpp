@@ -8,7 +8,7 @@
 namespace a320 {
 namespace {
 
-constexpr double paceSeconds = 0.1;
+constexpr double paceSeconds = 0.04;
 constexpr int patienceMs = 5000;
 /// How much earlier than its time the decoder may hand a frame over.
 constexpr double earliestSeconds = 0.25;

@@ -11,6 +11,8 @@ ComboBox::ComboBox(QSizeF size, const TextFormat& format) : WidgetObject(new QCo
     // A plain list below the box: the menu-like one would be as tall as the screen.
     box().setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; color: %1; }")
                             .arg(toQColor(format.colour).name()));
+    // Few enough to stay on the stage when the box is near its bottom edge.
+    box().setMaxVisibleItems(6);
     connect(&box(), &QComboBox::activated, this, [this] { dispatch(Input::Changed); });
 }
 

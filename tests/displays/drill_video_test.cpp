@@ -82,7 +82,8 @@ TEST_F(Video, WaitsAtItsStartPlaysAfterTheDelayAndRewindsWhenStopped) {
 
 TEST_F(Video, OneThatCannotBePlayedLeavesThePictureEmpty) {
     load("appdata/video/landing_clear.mp4");
-    for (const char* address : {"appdata/video/missing.mp4", "XML/videos.xml", "gst-pipeline: videotestsrc"}) {
+    for (const char* address :
+         {"appdata/video/missing.mp4", "XML/videos.xml", "gst-pipeline: videotestsrc"}) {
         SCOPED_TRACE(address);
         load(address);
         video.initVideoState("PLAY", 0);
@@ -106,7 +107,8 @@ TEST_F(Video, LetsThePointerSeeAndReachWhatLiesBehindIt) {
 }
 
 TEST_F(Video, EveryEntryOfThePlaylistHasItsFile) {
-    const auto entries = XmlElement::parse(readFile(http.localFile("XML/videos.xml").value())).children("VIDEO");
+    const auto entries =
+        XmlElement::parse(readFile(http.localFile("XML/videos.xml").value())).children("VIDEO");
     EXPECT_EQ(entries.size(), 19u);
     for (const XmlElement& entry : entries)
         EXPECT_TRUE(http.localFile(entry.text())) << entry.text().toStdString();

@@ -50,7 +50,9 @@ protected:
         return *stage.findDescendant<T>(name);
     }
 
-    QPointF centreOf(const QString& name) { return part<DisplayObject>(name).stageBounds().center(); }
+    QPointF centreOf(const QString& name) {
+        return part<DisplayObject>(name).stageBounds().center();
+    }
     QString labelOf(const QString& name) { return part(name).child<TextField>("txt").text(); }
     int frameOf(const QString& name) { return part<Clip>(name).currentFrame(); }
 
@@ -184,7 +186,8 @@ TEST_F(SidePages, AFingerScrollsTheHandbookAndItsIndicatorFades) {
     EXPECT_EQ(part("contentHolder").y(), 700);
     EXPECT_EQ(part("scrollSlider").y(), 0);
     drag({200, 600}, {0, -400});
-    EXPECT_EQ(part("contentHolder").y(), 300) << "text pushed out of the window can be fetched back";
+    EXPECT_EQ(part("contentHolder").y(), 300)
+        << "text pushed out of the window can be fetched back";
 }
 
 TEST_F(SidePages, TheEnvironmentBoxesGrowWithTheirTexts) {

@@ -1,5 +1,6 @@
 #include "app/debug/debug_tools.h"
 
+#include "app/debug/debug_services_panel.h"
 #include "app/debug/drawings/debug.h"
 #include "app/trainer.h"
 #include "core/string_utils.h"
@@ -27,6 +28,9 @@ void blink(DisplayObject& cross, int left) {
 DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), trainer_(trainer) {
     trainer.stage.on(Keyboard::Down, this, &DebugTools::onKey);
     trainer.controlContext.debugControlsMode = [this] { return controls.debugControlsMode(); };
+    trainer.panelManager.registerPanel(PanelManager::SERVICES, [this] {
+        return std::make_unique<DebugServicesPanel>(trainer_.panelContext, controls);
+    });
 }
 
 void DebugTools::initialise(Sprite& flightDesk) {
@@ -71,7 +75,8 @@ void DebugTools::cPanelExecuteFunction(const QString& screenKey, const QString& 
         if (row.xmlData.name.compare(objectName, Qt::CaseInsensitive) == 0)
             return KvoTrainerController::initialiseScreenElementData(
                 row, word, StringUtils::removeWhitespace(valueText).split(','));
-    throw Error("ControllableObjectMapping: cPanelExecuteFunction: cannot find object '" + objectName + "'");
+    throw Error("ControllableObjectMapping: cPanelExecuteFunction: cannot find object '" +
+                objectName + "'");
 }
 
 } // namespace a320

@@ -40,7 +40,8 @@ void drawProbeCross(Sprite& cross) {
 }
 
 void drawObjectControlPanel(Sprite& window) {
-    window.graphics().roundRect(grown(frame, -0.5), ui::cornerRadius, filled(ui::surface).outlined(ui::border));
+    window.graphics().roundRect(grown(frame, -0.5), ui::cornerRadius,
+                                filled(ui::surface).outlined(ui::border));
     addTitleBar(window);
 
     const QRectF well = addRow(window, 3, "Value, time, ease");
