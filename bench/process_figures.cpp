@@ -21,6 +21,11 @@ struct Start {
 
 Start run(const char* program, const QStringList& arguments = {}) {
     QProcess process;
+    // Real windows, on the display that this program itself does without.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains("DISPLAY"))
+        environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
     QElapsedTimer stopwatch;
     stopwatch.start();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
