@@ -3,14 +3,12 @@
 namespace a320::ui {
 
 void drawShadow(Shape& shape, const QRectF& rect, double radius) {
-    for (const double spread : {6.0, 4.0, 2.0}) {
-        QPainterPath ring;
-        ring.addRoundedRect(grown(rect, spread - 1).translated(0, 2), radius + spread,
-                            radius + spread);
-        // What casts the shadow covers its middle, which would be dear to fill.
-        ring.addRect(grown(rect, -radius));
-        shape.path(ring, filled(0x000000, 0.16).rough());
-    }
+    constexpr double spread = 2.5;
+    QPainterPath ring;
+    ring.addRoundedRect(grown(rect, spread).translated(0, 2), radius + spread, radius + spread);
+    // What casts the shadow covers its middle, which would be dear to fill.
+    ring.addRect(grown(rect, -radius));
+    shape.path(ring, filled(0x000000, 0.35).rough());
 }
 
 void drawCard(Shape& shape, const QRectF& rect, Colour edge) {

@@ -25,9 +25,6 @@ void writeLegend(TextField& field, const QString& text, Colour colour) {
 
 PanelControl::PanelControl(ControlContext& context, const Drawing& draw) : context_(context) {
     draw(*this);
-    for (DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(*this))
-        if (auto* shape = dynamic_cast<Shape*>(part))
-            shape->setStamped();
     face_ = graphics().bounds();
     centre_ = QPointF(face_.width() / 2, face_.height() / 2).toPoint();
 }

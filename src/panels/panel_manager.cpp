@@ -1,5 +1,6 @@
 #include "panels/panel_manager.h"
 
+#include "core/core_helper.h"
 #include "panels/overview/flight_deck_panel_set.h"
 #include "panels/panel_classes.h"
 #include "stage/stage.h"
@@ -13,6 +14,12 @@ constexpr double infoBoxX = 313;
 bool isHotspot(const DisplayObject* object) {
     return object && (object->name().contains("panel_") || object->name().contains("screen_")) &&
            dynamic_cast<const FlightDeckPanelSet*>(object->parent());
+}
+
+void stampShapes(const Panel& panel) {
+    for (DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(panel))
+        if (auto* shape = dynamic_cast<Shape*>(part))
+            shape->setStamped();
 }
 
 } // namespace
@@ -53,6 +60,7 @@ Panel* PanelManager::createPanel(const QString& id) {
         return nullptr;
     Panel* panel = factory->second().release();
     panel->setParent(&panels_);
+    stampShapes(*panel);
     panel->hide();
     panel->setName(id);
     panel->onCreate();

@@ -6,7 +6,7 @@
 namespace a320 {
 namespace {
 
-constexpr double largestSide = 100;
+constexpr double largestSide = 160;
 constexpr double leastScale = 0.7;
 
 QPixmap makePicture(const QRect& pixels, const QTransform& toPixels,

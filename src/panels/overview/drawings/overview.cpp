@@ -112,9 +112,11 @@ QList<QPointF> beamBetween(const QRectF& first, const QRectF& second) {
 }
 
 void drawGuide(Shape& frame, const Placement& placement) {
+    // One pixel at any scale, which the painter draws far sooner than a true width.
+    constexpr double hairline = 0;
     const auto beam = beamBetween(placement.inPicture, grown(placement.open, -2));
     frame.polygon(beam, filled(ui::highlight, 0.2).rough());
-    frame.polygon(beam, stroked(0x5AA6CC, 0.9));
+    frame.polygon(beam, stroked(0x5AA6CC, hairline));
     frame.roundRect(placement.inPicture, 2, stroked(ui::highlight, 1.6));
 }
 
@@ -122,6 +124,7 @@ void drawHotspot(Shape& shape, const QRectF& place, bool opensPanel) {
     // A screen's hotspot never shows at more than 0.4, so it is drawn stronger.
     shape.roundRect(grown(place, -0.75), 2,
                     filled(ui::highlight, 0.25).outlined(ui::highlight, 1.5));
+    shape.setStamped();
     if (!opensPanel)
         shape.roundRect(grown(place, -1.5), 3, stroked(ui::highlight, 3));
 }
