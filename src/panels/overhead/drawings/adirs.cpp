@@ -35,7 +35,8 @@ void drawKeypad(PanelKit& kit, QPointF firstKey) {
     QPointF at = firstKey;
     for (const auto& row : keys) {
         for (const char* key : row) {
-            drawKeyCap(kit.paint(), centred(at, pitch.width() - 2, pitch.height() - 2));
+            drawKeyCap(kit.face().addAt<Shape>(at),
+                       centred({}, pitch.width() - 2, pitch.height() - 2));
             kit.placard(at, key);
             at.rx() += pitch.width();
         }

@@ -112,11 +112,8 @@ QList<QPointF> beamBetween(const QRectF& first, const QRectF& second) {
 }
 
 void drawGuide(Shape& frame, const Placement& placement) {
-    // One pixel at any scale, which the painter draws far sooner than a true width.
-    constexpr double hairline = 0;
-    const auto beam = beamBetween(placement.inPicture, grown(placement.open, -2));
-    frame.polygon(beam, filled(ui::highlight, 0.2).rough());
-    frame.polygon(beam, stroked(0x5AA6CC, hairline));
+    frame.polygon(beamBetween(placement.inPicture, grown(placement.open, -2)),
+                  filled(ui::highlight, 0.24).rough());
     frame.roundRect(placement.inPicture, 2, stroked(ui::highlight, 1.6));
 }
 
