@@ -8,16 +8,18 @@ namespace a320 {
 class AngularRotarySelector;
 class ContinuousRotarySelector;
 
+/// For a panel whose controls all keep their defaults.
+inline void keepDefaultControls(Panel&) {}
+
 /// A panel with no behaviour of its own: a drawing, and perhaps a set-up of its controls.
-template <void (*draw)(Panel&), void (*setUp)(Panel&) = nullptr>
+// The default is a function rather than a null pointer, because the sanitizers' builds do not
+// take the address of a function as a constant that can be compared.
+template <void (*draw)(Panel&), void (*setUp)(Panel&) = keepDefaultControls>
 class ConfiguredPanel : public Panel {
 public:
     explicit ConfiguredPanel(PanelContext& context) : Panel(context) { draw(*this); }
 
-    void configureControls() override {
-        if constexpr (setUp != nullptr)
-            setUp(*this);
-    }
+    void configureControls() override { setUp(*this); }
 };
 
 struct Legend {
