@@ -147,5 +147,74 @@ TEST(NameTables, HoldEveryRow) {
     EXPECT_EQ(rowsOf(tables.PANEL_OBJECT_MAPPING), 304U);
 }
 
+/// How many rows of each kind a table holds: a lost row, or one given the wrong defaults, shows.
+TEST(NameTables, HoldTheColumnsOfEveryRow) {
+    NameTables tables;
+    std::map<QString, int> screen;
+    const auto note = [&](const MappingRow& row) {
+        ++screen["variant " + row.xmlData.variant.join('+')];
+        const ParameterRecord& record = row.xmlData.parameter;
+        ++screen[!record.value             ? "no parameters"
+                 : record.value->isEmpty() ? "plain"
+                 : record.ease.isEmpty()   ? "pointer without ease"
+                                           : "pointer"];
+    };
+    for (const auto& [key, entry] : tables.SCREEN_OBJECT_MAPPING.entries()) {
+        screen[key] = static_cast<int>(entry.elements.size());
+        for (const MappingRow& row : entry.elements) {
+            if (!row.isPage())
+                note(row);
+            std::ranges::for_each(row.elements, note);
+        }
+    }
+    const std::map<QString, int> screenRows{{"ACSTATUS", 7},
+                                            {"APU", 25},
+                                            {"BLEED", 41},
+                                            {"BOTTOM", 10},
+                                            {"CAPT_ND", 7},
+                                            {"CAPT_PFD", 66},
+                                            {"COND", 17},
+                                            {"CRUISE", 24},
+                                            {"DOOR", 37},
+                                            {"ELEC", 113},
+                                            {"ENGINE", 34},
+                                            {"EWD", 55},
+                                            {"FCTL", 49},
+                                            {"FMGC", 21},
+                                            {"FO_ND", 7},
+                                            {"FO_PFD", 66},
+                                            {"FUEL", 59},
+                                            {"HYD", 46},
+                                            {"PRESS", 16},
+                                            {"STATUS", 4},
+                                            {"STATUS2", 4},
+                                            {"WHEEL", 52},
+                                            {"variant ", 912},
+                                            {"variant EISI", 22},
+                                            {"variant ENH", 9},
+                                            {"variant EISII+ENH", 2},
+                                            {"plain", 868},
+                                            {"pointer", 72},
+                                            {"pointer without ease", 4},
+                                            {"no parameters", 1}};
+    EXPECT_EQ(screen, screenRows);
+
+    std::map<QString, int> panel;
+    for (const auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
+        for (const MappingRow& row : entry.elements) {
+            ++panel[row.xmlData.property.join('+')];
+            panel["every variant"] += row.xmlData.variant.isEmpty();
+            panel["positions listed"] += !row.xmlData.parameter.value.value_or("").isEmpty();
+            panel["instance named otherwise"] += row.xmlData.name != row.sceneData.name;
+        }
+    }
+    const std::map<QString, int> panelRows{{"STATE ACHIEVED", 59},
+                                           {"STATE CHANGED", 245},
+                                           {"every variant", 304},
+                                           {"positions listed", 46},
+                                           {"instance named otherwise", 10}};
+    EXPECT_EQ(panel, panelRows);
+}
+
 } // namespace
 } // namespace a320
