@@ -131,8 +131,11 @@ void framesPaintedWhileWaiting(benchmark::State& state) {
         Trainee(deck).doStepsUntil(3);
         deck.wait(60);
         const auto minute = deck.measure(60);
-        reportLimit(state, "in a minute, in which the clock changes once; all its frames",
-                    static_cast<double>(minute.paintedMs.size()), minute.frames, 1);
+        // At this step the oil pressure pulses, on and off twice a second, and the clock changes
+        // once: that is all that may paint while the trainee thinks.
+        constexpr double pulseAndClock = 2 * 60 + 1;
+        reportLimit(state, "in a minute, with a pulsing value and the clock; all its frames",
+                    static_cast<double>(minute.paintedMs.size()), minute.frames, pulseAndClock);
     }
 }
 FIGURE(framesPaintedWhileWaiting);
