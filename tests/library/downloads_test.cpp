@@ -208,6 +208,22 @@ TEST_F(Download, OnIosTheBundledVideosAreCopiedToo) {
     EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
 }
 
+TEST_F(Download, NoVideoIsCopiedAgainAfterLogout) {
+    options.runtime.platformCode = "IOS";
+    options.runtime.dataDirectory = folder.filePath("data");
+    service.files["one.mp4"] = "frames";
+    writeFile(folder.filePath("data/XML/videos.xml"), "<PLAYLIST><VIDEO TITLE='video1'>" +
+                                                          service.endpoint().toUtf8() +
+                                                          "xmlv2/one.mp4</VIDEO></PLAYLIST>");
+    logIn();
+    downloadAll();
+    EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
+
+    useSetting("logout");
+    deck->wait(3601);
+    EXPECT_FALSE(QFile::exists(storage()));
+}
+
 TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
     const QTemporaryDir folder;
     const ApplicationStorage storage(folder.path());

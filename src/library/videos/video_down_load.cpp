@@ -54,6 +54,7 @@ void VideoDownLoad::fileDownloader(int position) {
 }
 
 void VideoDownLoad::stop() {
+    hourlyCheck_.stop();
     transfer_.cancel();
     checkRequest_.cancel();
     copy_.reset();

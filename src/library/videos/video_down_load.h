@@ -25,7 +25,8 @@ public:
     void fileDownloader(int position);
     /// Takes up the pass where the last one stopped, if it left anything to do.
     void resume();
-    /// Drops the transfers under way, before the storage is wiped.
+    /// Drops the transfers under way and the hourly check, before the storage is wiped: a copy
+    /// made after that would outlive the account. The next download of all drills starts again.
     void stop();
 
     /// Points videoUrl() at the video's own address when online, else at its recorded copy.
