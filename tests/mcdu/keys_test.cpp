@@ -22,6 +22,17 @@ TEST(McduKeys, TheComputersKeyboardTypesWhetherOrNotThePanelIsOpen) {
     EXPECT_EQ(drill.scratchPad(), "");
 }
 
+TEST(McduKeys, PlusMinusOnAFullLineStillTurnsItsLastCharacterIntoASign) {
+    McduDrill drill({{key("lsk1L", "NEVER")}});
+    const QString full = "ABCDEFGHIJKLMNOPQRSTUVWX";
+    drill.open("FMGC");
+    drill.type(full.toLower());
+    for (const QString& expected : {full, full.chopped(1) + '-', full.chopped(1) + '+'}) {
+        drill.press("plus_minus");
+        EXPECT_EQ(drill.scratchPad(), expected);
+    }
+}
+
 TEST(McduKeys, AKeyIsArmedOnlyWhileTheTextIsRightAndCountsOnItsPress) {
     McduDrill drill({{key("lsk2R", "A/1")}});
     drill.press("lsk2R letterA letter_forward_slash number1 letter_space lsk2R prog dim");
