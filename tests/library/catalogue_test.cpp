@@ -49,6 +49,22 @@ TEST_F(Catalogue, FiltersTakeEffectWhenApplied) {
     EXPECT_EQ(deck->find("root/Pump/point").tintInForce(), 0x18F360U);
 }
 
+TEST_F(Catalogue, ALongNameWrapsInATallerRowAndIsReadWhole) {
+    const QString name = "Loss of the green and yellow hydraulic systems in cruise, with a "
+                         "flight-control law change and an approach in direct law";
+    service.addDrill({.name = name, .system = "HYD"});
+    std::rotate(service.drills.begin(), service.drills.end() - 1, service.drills.end());
+    logIn();
+
+    const QRectF whole = deck->find("root/" + name + "/text=" + name).stageBounds();
+    const QRectF system = deck->find("root/" + name + "/text=HYD").stageBounds();
+    const QRectF next = deck->find("root/Leak/text=Leak").stageBounds();
+    EXPECT_GT(whole.height(), 1.5 * next.height());
+    EXPECT_LT(whole.right(), system.left());
+    EXPECT_LT(whole.bottom(), next.top());
+    EXPECT_EQ(rows().size(), 5);
+}
+
 TEST_F(Catalogue, FollowsTheNetwork) {
     service.overrides["drill2.xml"] = {.status = 404};
     logIn();

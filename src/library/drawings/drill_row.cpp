@@ -5,14 +5,23 @@
 #include "core/number.h"
 #include "library/drawings/symbols.h"
 #include "library/loader.h"
+#include "stage/typefaces.h"
+
+#include <QFontMetricsF>
 
 namespace a320 {
 namespace {
 
 constexpr double middle = 15;
 constexpr TextFormat cellFormat{Face::Prose, 16, 0x000000, Align::Left, Anchor::Middle};
-constexpr double smallestText = 11;
+constexpr double smallestText = 13;
 constexpr double cellGap = 12;
+/// Below the last line of a name that wraps.
+constexpr double bottomPadding = 7;
+
+constexpr double nameRoom = drillColumn::system - cellGap - drillColumn::name;
+constexpr double systemRoom = drillColumn::phase - cellGap - drillColumn::system;
+constexpr double phaseRoom = drillColumn::markers - drillColumn::phase;
 
 std::optional<Colour> classColour(const QString& refID) {
     if (refID.isEmpty())
@@ -25,15 +34,30 @@ std::optional<Colour> classColour(const QString& refID) {
     return std::nullopt;
 }
 
-/// A long text gets smaller, then narrower, rather than run into the next column.
-void addCell(Sprite& row, double start, double end, const QString& text) {
-    const double room = end - start;
-    TextField& cell = row.addText({start, middle}, oneLine(text), cellFormat);
-    if (cell.textWidth() > room) {
-        const double fitting = std::floor(cellFormat.size * room / cell.textWidth());
-        cell.setFormat(cellFormat.sized(std::max(smallestText, fitting)));
+/// A long name gets smaller and then wraps, its first line level with the other cells, rather
+/// than run into the next column or shrink beyond reading. Short cells only get smaller.
+void layOutCell(TextField& cell, double room, bool mayWrap) {
+    if (cell.textWidth() <= room)
+        return;
+    const double fitting = std::floor(cellFormat.size * room / cell.textWidth());
+    const TextFormat smaller = cellFormat.sized(std::max(smallestText, fitting));
+    cell.setFormat(smaller);
+    if (cell.textWidth() <= room)
+        return;
+    if (!mayWrap) {
         cell.fitInto(room);
+        return;
     }
+    const double pitch = 1.3 * smaller.size;
+    cell.setFormat(smaller.anchored(Anchor::Top).pitched(pitch));
+    cell.setY(middle - pitch / 2);
+    cell.setBoxWidth(room);
+}
+
+TextField& addCell(Sprite& row, double start, double room, const QString& text, bool mayWrap) {
+    TextField& cell = row.addText({start, middle}, oneLine(text), cellFormat);
+    layOutCell(cell, room, mayWrap);
+    return cell;
 }
 
 Shape& addMarker(Sprite& row, const QString& name, double x, double width) {
@@ -51,9 +75,9 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     dot.circle({5, middle - dotCorner.y()}, 5, filled(ui::mutedInk));
     dot.setTint(classColour(drill.refID));
 
-    addCell(row, name, drillColumn::system - cellGap, drill.name);
-    addCell(row, drillColumn::system, phase - cellGap, drill.system);
-    addCell(row, phase, markers, drill.f_phase);
+    addCell(row, name, nameRoom, drill.name, true);
+    addCell(row, drillColumn::system, systemRoom, drill.system, false);
+    addCell(row, phase, phaseRoom, drill.f_phase, false);
 
     constexpr double circleX = 813;
     drawDownloadArrow(addMarker(row, "arrow", markers, 32), {markerCentre - markers, middle},
@@ -61,6 +85,16 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     drawDownloadedMark(addMarker(row, "circle", circleX, 16), {markerCentre - circleX, middle});
     row.addAt<Loader>({832, 7}, "ldr", 8, ui::raised);
     row.setButtonMode(true);
+}
+
+double wrappedNameHeight(const ListedDrill& drill) {
+    // Most names fit, and measuring them all would slow the building of a long catalogue.
+    const QString name = oneLine(drill.name);
+    if (QFontMetricsF(widgetFont(cellFormat)).horizontalAdvance(name) < 0.9 * nameRoom)
+        return 0;
+    TextField cell(cellFormat, name);
+    layOutCell(cell, nameRoom, true);
+    return cell.lineCount() < 2 ? 0 : cell.y() + cell.textHeight() + bottomPadding;
 }
 
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit) {

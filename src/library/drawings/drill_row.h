@@ -16,6 +16,8 @@ inline constexpr double markerCentre = 821;
 
 inline constexpr Colour downloadArrowColour = 0x7C8B9C;
 
+/// The height of a row that shows the whole of a long name; 0 when the name takes one line.
+double wrappedNameHeight(const ListedDrill& drill);
 void drawDrillRow(Sprite& row, const ListedDrill& drill);
 /// The rule below the row and, while it is lit, its highlight.
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit);

@@ -5,7 +5,8 @@
 
 namespace a320 {
 
-TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill) : drill_(std::move(drill)) {
+TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill)
+    : drill_(std::move(drill)), wrappedNameHeight_(wrappedNameHeight(drill_)) {
     setName(drill_.name);
     setIndex(drill_.index);
 }
@@ -31,7 +32,7 @@ void TouchListItemRenderer::createParts() {
 }
 
 void TouchListItemRenderer::updateParts() {
-    drawDrillRowGround(*this, {itemWidth(), itemHeight()}, lit());
+    drawDrillRowGround(*this, {itemWidth(), drawnHeight()}, lit());
     child("circle").setVisible(drill_.isSelected);
     child("arrow").setVisible(!drill_.isSelected);
     if (auto* indicator = findChild<Loader>("ldr")) {

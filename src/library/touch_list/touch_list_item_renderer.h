@@ -11,6 +11,8 @@ public:
     explicit TouchListItemRenderer(ListedDrill drill);
 
     const ListedDrill& drill() const { return drill_; }
+    /// A long name wraps, and makes the row taller.
+    double drawnHeight() const override { return std::max(itemHeight(), wrappedNameHeight_); }
 
     /// Shows the circle for a downloaded drill and the arrow for any other.
     void filterSelectedList(bool isSelected);
@@ -26,6 +28,7 @@ private:
     void updateParts() override;
 
     ListedDrill drill_;
+    double wrappedNameHeight_;
     Indicator indicator_ = Indicator::Hidden;
 };
 
