@@ -26,7 +26,14 @@ QString systemOf(const QString& drillName) {
 } // namespace
 
 DrillService::DrillService(quint16 port)
-    : server_([this](const ServerRequest& request) { return answer(request); }, port) {}
+    : server_(
+          [this](const ServerRequest& request) {
+              ServerReply reply = answer(request);
+              if (alter && request.path() != "/")
+                  alter(request, reply);
+              return reply;
+          },
+          port) {}
 
 void DrillService::addFolder(const QString& folder) {
     for (const QFileInfo& entry : QDir(folder).entryInfoList({"*.xml"}, QDir::Files)) {

@@ -46,6 +46,8 @@ public:
     std::map<QByteArray, ServerReply> overrides;
     /// Called for each entry of `requests`, before it is answered.
     std::function<void()> onRequest;
+    /// May change each answer, overrides included, before it is sent.
+    std::function<void(const ServerRequest&, ServerReply&)> alter;
     /// Probes of the root are left out.
     std::vector<ServerRequest> requests;
 
