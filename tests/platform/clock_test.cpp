@@ -42,7 +42,9 @@ TEST(Clock, GoesOnAfterAnErrorAndSkipsCallsWhoseOwnerHasGone) {
     clock().after(0, QObject(), [&] { order += "orphan"; });
     clock().after(0, owner, [] { throw Error("expected by the test"); });
     clock().after(0, owner, [&] { order += "next"; });
+    testing::internal::CaptureStderr();
     clock().step();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "expected by the test\n");
     EXPECT_EQ(order, "next");
 }
 

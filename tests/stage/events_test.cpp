@@ -39,7 +39,9 @@ TEST_F(Events, ADispatchWalksTheListenersThatWereThereWhenItBegan) {
         throw Error("expected by the test");
     });
     stage.on(ping, &recorder, &Recorder::first);
+    testing::internal::CaptureStderr();
     stage.dispatch(ping);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "expected by the test\n");
     EXPECT_EQ(recorder.heard, "1");
 }
 
