@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "stage/hit_test.h"
+#include "stage/stage.h"
 
 #include <cxxabi.h>
 
@@ -118,6 +119,9 @@ std::vector<DisplayObject*> getAllDisplayObjectChildren(const Sprite& container)
 }
 
 QPointF getScaleFactors(const DisplayObject& object) {
+    // The window's own scaling is no concern of the objects on the stage.
+    if (dynamic_cast<const Stage*>(&object))
+        return {1, 1};
     const QPointF outer = object.parent() ? getScaleFactors(*object.parent()) : QPointF(1, 1);
     return {outer.x() * object.scaleX(), outer.y() * object.scaleY()};
 }

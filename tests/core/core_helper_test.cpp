@@ -1,6 +1,7 @@
 #include "core/colours.h"
 #include "core/core_helper.h"
 #include "core/cursor_manager.h"
+#include "core/string_utils.h"
 #include "core/tween_reference.h"
 #include "support/bare_stage.h"
 
@@ -63,6 +64,37 @@ TEST(Names, EasesIgnoreLetterCaseAndColoursDoNot) {
     EXPECT_EQ(TweenReference::getEaseType("Cubic.easeOut"), Ease::Linear);
     EXPECT_EQ(Colours::named("BLACK"), 0x333333u);
     EXPECT_FALSE(Colours::named("Red"));
+}
+
+TEST(CoreHelper, HandlesListsRecordsAndTypedValues) {
+    EXPECT_EQ(StringUtils::removeWhitespace(" 1, 2 ,3\t4\n "), "1,2,3\t4\n");
+    const Record record = arrayToObject({{"value", "1"}, {"time", "2"}, {"value", "3"}});
+    EXPECT_EQ(record, (Record{{"value", "3"}, {"time", "2"}}));
+    EXPECT_EQ(getPropertyNameFromValue("2", record), "time");
+    EXPECT_EQ(getPropertyNameFromValue("1", record), std::nullopt);
+    EXPECT_TRUE(findInArray(QStringList{"EISII", "ENH"}, "ENH"));
+    EXPECT_FALSE(findInArray(QStringList{"EISII", "ENH"}, "EIS"));
+}
+
+using DisplayHelpers = BareStage;
+
+TEST_F(DisplayHelpers, WalkTheTreeInPreOrderAndMultiplyTheScalesUpToTheStage) {
+    auto& panel = stage.add<Sprite>("panel");
+    auto& button = panel.add<Sprite>("button");
+    button.add<Sprite>("legend");
+    panel.add<Sprite>("guard");
+    QStringList names;
+    for (const DisplayObject* object : getAllDisplayObjectChildren(panel))
+        names << object->name();
+    EXPECT_EQ(names, (QStringList{"button", "legend", "guard"}));
+
+    stage.setScale(3);
+    panel.setScale(2, 0.5);
+    button.setScaleX(1.5);
+    EXPECT_EQ(getScaleFactors(button), QPointF(3, 0.5));
+
+    tintDisplayObject(button, Colours::AMBER, 0.8);
+    EXPECT_EQ(button.tintInForce(), 0xCC7A28u);
 }
 
 using Cursors = BareStage;
