@@ -53,7 +53,8 @@ QString XmlDrillManager::baseFolder(const QString& drillUrl) const {
     const QString& endpoint = platform_.settings.endpoint;
     const bool onSecureService =
         endpoint.startsWith("https:") && drillUrl.startsWith(endpoint.section('/', 0, 2) + '/');
-    if (drillUrl.startsWith("http:") || onSecureService)
+    // Without a service, a drill on the web has its files beside it, as anywhere else.
+    if (!endpoint.isEmpty() && (drillUrl.startsWith("http:") || onSecureService))
         return endpoint + "xmlv2/";
     const auto& pageScript = platform_.runtime.pageScript;
     if (pageScript && drillUrl.contains('/') &&

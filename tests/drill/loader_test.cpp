@@ -86,6 +86,17 @@ TEST(DrillLoader, ADrillOfASecureServiceTakesItsFilesFromThatServicesFolder) {
     EXPECT_EQ(Deck(options).trainer().xmlDrillManager.mainUrl(), "https://127.0.0.1:2/mains/");
 }
 
+TEST(DrillLoader, AWebDrillWithoutAServiceTakesItsFilesFromItsOwnFolder) {
+    ServedDrill drill(DrillText{});
+    TrainerOptions options = drill.options();
+    options.settings.endpoint.clear();
+    Deck deck(options);
+    awaitDrill(deck);
+    EXPECT_EQ(drill.requests, (QStringList{"/elsewhere/main", "/elsewhere/main_graphic_control",
+                                           "/elsewhere/default_flight_phase"}));
+    EXPECT_TRUE(deck.find("desk").shown());
+}
+
 TEST(DrillLoader, FindsTheFolderOfALocalDrill) {
     const std::tuple<QString, bool, QString> cases[] = {
         {"a/b/c.xml", false, "a/b/"},         {"a/b/c.xml", true, "a/"},
