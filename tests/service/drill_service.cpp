@@ -25,7 +25,7 @@ QString systemOf(const QString& drillName) {
 
 } // namespace
 
-DrillService::DrillService(quint16 port)
+DrillService::DrillService(quint16 port, const std::optional<TlsIdentity>& tls)
     : server_(
           [this](const ServerRequest& request) {
               ServerReply reply = answer(request);
@@ -33,7 +33,7 @@ DrillService::DrillService(quint16 port)
                   alter(request, reply);
               return reply;
           },
-          port) {}
+          port, tls) {}
 
 void DrillService::addFolder(const QString& folder) {
     for (const QFileInfo& entry : QDir(folder).entryInfoList({"*.xml"}, QDir::Files)) {

@@ -20,7 +20,7 @@ public:
         QString mainFile;
     };
 
-    explicit DrillService(quint16 port = 0);
+    explicit DrillService(quint16 port = 0, const std::optional<TlsIdentity>& tls = std::nullopt);
 
     QString endpoint() const { return server_.address(); }
     void setReachable(bool reachable) { server_.setReachable(reachable); }

@@ -2,8 +2,12 @@
 
 #include "platform/log.h"
 
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 namespace a320 {
@@ -36,6 +40,49 @@ QByteArray serialise(const ServerReply& reply) {
     return head + "\r\n" + (cut ? reply.body.left(reply.body.size() / 2) : reply.body);
 }
 
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("HttpServer: cannot read " + path);
+    return file.readAll();
+}
+
+} // namespace
+
+TlsIdentity TlsIdentity::forLoopback() {
+    const QTemporaryDir folder;
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                              "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj",
+                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                              folder.filePath("key.pem"), "-out", folder.filePath("cert.pem")});
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+        throw Error("HttpServer: openssl cannot make a certificate: " + openssl.errorString());
+    return {QSslCertificate(readAll(folder.filePath("cert.pem"))),
+            QSslKey(readAll(folder.filePath("key.pem")), QSsl::Ec)};
+}
+
+void TlsIdentity::trust() const {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+namespace {
+
+/// A server that has made sure of its identity before it hands a connection on.
+std::unique_ptr<QTcpServer> makeServer(const std::optional<TlsIdentity>& tls) {
+    if (!tls)
+        return std::make_unique<QTcpServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(tls->certificate);
+    configuration.setPrivateKey(tls->key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    return server;
+}
+
 } // namespace
 
 QString ServerRequest::path() const {
@@ -51,22 +98,25 @@ ServerReply ServerReply::redirect(const QString& address) {
     return {.status = 302, .headers = {{"Location", address.toUtf8()}}};
 }
 
-HttpServer::HttpServer(Handler handler, quint16 port)
-    : handler_(std::move(handler)), server_(std::make_unique<QTcpServer>()) {
+HttpServer::HttpServer(Handler handler, quint16 port, const std::optional<TlsIdentity>& tls)
+    : handler_(std::move(handler)), secure_(tls.has_value()), server_(makeServer(tls)) {
     if (!server_->listen(QHostAddress::LocalHost, port))
         throw Error("HttpServer: " + server_->errorString());
-    QObject::connect(server_.get(), &QTcpServer::newConnection, [this] {
+    const auto takeConnections = [this] {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
-    });
+    };
+    // A secure connection is handed on only once its handshake is done.
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, takeConnections);
 }
 
 HttpServer::~HttpServer() = default;
 
 QString HttpServer::address() const {
-    return QString("http://127.0.0.1:%1/").arg(server_->serverPort());
+    return QString(secure_ ? "https://127.0.0.1:%1/" : "http://127.0.0.1:%1/")
+        .arg(server_->serverPort());
 }
 
 void HttpServer::serve(QTcpSocket& socket) {

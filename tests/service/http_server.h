@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTcpServer;
@@ -40,13 +43,27 @@ struct ServerReply {
     static ServerReply redirect(const QString& address);
 };
 
+/// What a server shows to be trusted over https.
+struct TlsIdentity {
+    QSslCertificate certificate;
+    QSslKey key;
+
+    /// A certificate of its own for 127.0.0.1, made with the openssl tool. Raises an Error when it
+    /// cannot be made.
+    static TlsIdentity forLoopback();
+    /// Makes this process's clients trust the certificate.
+    void trust() const;
+};
+
 /// Just enough of an HTTP server, on loopback and in the caller's event loop.
 class HttpServer {
 public:
     using Handler = std::function<ServerReply(const ServerRequest&)>;
 
-    /// Listens at once; port 0 takes any free one. Raises an Error when the port is taken.
-    explicit HttpServer(Handler handler, quint16 port = 0);
+    /// Listens at once; port 0 takes any free one. Raises an Error when the port is taken. With an
+    /// identity it speaks https.
+    explicit HttpServer(Handler handler, quint16 port = 0,
+                        const std::optional<TlsIdentity>& tls = std::nullopt);
     ~HttpServer();
 
     /// Ends in "/".
@@ -59,6 +76,7 @@ private:
 
     Handler handler_;
     bool reachable_ = true;
+    bool secure_ = false;
     std::unique_ptr<QTcpServer> server_;
 };
 
