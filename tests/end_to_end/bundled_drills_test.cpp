@@ -13,6 +13,7 @@ const std::string drills[] = {
     "tz_training02",
     "hydraulic_failure",
     "electrical_failure",
+    "emergency_descent",
 };
 
 class BundledDrill : public testing::TestWithParam<std::tuple<std::string, AircraftVariant>> {

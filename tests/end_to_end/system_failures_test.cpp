@@ -29,6 +29,15 @@ struct ElectricalFailure : SystemFailure {
     ElectricalFailure() : SystemFailure("XML/electrical_failure.xml") {}
 };
 
+struct EmergencyDescent : SystemFailure {
+    EmergencyDescent() : SystemFailure("XML/emergency_descent.xml") {}
+
+    double altitude(const char* pfd) {
+        return deck.get<ICurrentPosition>(QString("display:%1/altimeter_tape").arg(pfd))
+            .getCurrentPosition();
+    }
+};
+
 TEST_F(HydraulicFailure, ShowsTheLeakToATraineeWhoDoesNotLook) {
     const DisplayObject& index = deck.find("display:HYD/g_hyd_quantity");
     trainee.play();
@@ -77,6 +86,27 @@ TEST_F(ElectricalFailure, ReachesThePagesByAllAloneOnceTheirKeysAreDead) {
     EXPECT_EQ(page(), "FUEL");
     deck.up();
     EXPECT_EQ(deck.step(), 17);
+}
+
+TEST_F(EmergencyDescent, FreesTheSpeedBrakesOnlyNearTheLevelThatBothPilotsSee) {
+    trainee.doStepsUntil(8);
+    const auto& lever = deck.get<PanelControl>("panel:SPEED_BRAKES/speedbrake");
+    EXPECT_GT(altitude("CAPT_PFD"), 11000);
+    trainee.operate("SPEED_BRAKES", "speedbrake", "RET");
+    EXPECT_EQ(deck.step(), 8) << "the lever moved before FL110";
+    while (!lever.accessible()) {
+        EXPECT_EQ(altitude("CAPT_PFD"), altitude("FO_PFD"));
+        deck.wait(0.5);
+    }
+    EXPECT_LE(altitude("CAPT_PFD"), 11000);
+    trainee.operate("SPEED_BRAKES", "speedbrake", "RET");
+    EXPECT_EQ(deck.step(), 9);
+    trainee.doStepsUntil(12);
+    EXPECT_EQ(altitude("CAPT_PFD"), 10000);
+    EXPECT_EQ(altitude("FO_PFD"), 10000);
+    EXPECT_TRUE(deck.texts("display:PRESS/CABIN_ALT").contains("10000"));
+    EXPECT_TRUE(deck.texts("display:CRUISE/CABIN_ALT").contains("10000"));
+    EXPECT_EQ(page(), "CRUISE");
 }
 
 } // namespace
