@@ -58,10 +58,11 @@ Census census(Deck& deck) {
 }
 
 /// Runs the rounds, and compares what lives after the last with what lived after the first few,
-/// when all that is made once has been made.
+/// when all that is made once has been made. Both counts follow a round of the same parity, since
+/// a round may alternate between two drills that leave different things running.
 void expectFlat(const std::function<Deck&()>& deck, const std::function<void(int)>& round) {
-    constexpr int warmUp = 5;
-    const int total = runs(warmUp + 15, 1'000);
+    constexpr int warmUp = 6;
+    const int total = runs(warmUp + 14, 1'000);
     for (int done = 0; done < warmUp; ++done)
         round(done);
     const Census before = census(deck());
