@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colours.h"
 #include "platform/timer.h"
 #include "stage/clip.h"
 
@@ -17,6 +18,15 @@ public:
     static constexpr int MIN_BRIGHTNESS_LEVEL = 1;
     static constexpr int MAX_BRIGHTNESS_LEVEL = 21;
     static constexpr int LINE_WIDTH_CHARS = 24;
+
+    // The MCDU writes its messages in the colours of the ECAM.
+    static constexpr Colour COLOUR_AMBER = Colours::AMBER;
+    static constexpr Colour COLOUR_CYAN = Colours::CYAN;
+    static constexpr Colour COLOUR_WHITE = Colours::WHITE;
+    static constexpr Colour COLOUR_GREEN = Colours::GREEN;
+    static constexpr Colour COLOUR_YELLOW = Colours::YELLOW;
+    static constexpr Colour COLOUR_MAGENTA = Colours::MAGENTA;
+    static constexpr Colour COLOUR_RED = Colours::RED;
 
     enum TextKind { TEXTFORMAT_BIG, TEXTFORMAT_SMALL };
 
