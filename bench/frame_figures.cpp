@@ -46,12 +46,16 @@ double blinkingFrame(Deck& deck) {
     return deck.measure(5).quantile(0.5);
 }
 
+Deck::Measurement climbAndTurn(DrillDeck& deck) {
+    deck.click("desk/btnPlay");
+    return deck.measure(19);
+}
+
 void measurePfd(benchmark::State& state, double quantile, double limit) {
     DrillDeck deck(climbingTurn(), {}, scale);
     deck.open("CAPT_PFD_ND");
     const double baseline = blinkingFrame(deck);
-    deck.click("desk/btnPlay");
-    reportLimit(state, "ms; Play blinking", deck.measure(19).quantile(quantile), baseline, limit);
+    reportLimit(state, "ms; Play blinking", climbAndTurn(deck).quantile(quantile), baseline, limit);
 }
 
 void movingPfdMedian(benchmark::State& state) {
@@ -65,6 +69,19 @@ void movingPfd99thPercentile(benchmark::State& state) {
         measurePfd(state, 0.99, 4);
 }
 FIGURE(movingPfd99thPercentile);
+
+/// Only what moves is painted again: the tapes' windows, the horizon and the needles.
+void movingPfdPaintedShare(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state) {
+        DrillDeck deck(climbingTurn(), {}, scale);
+        deck.open("CAPT_PFD_ND");
+        constexpr double percent = 100;
+        const double baseline = deck.measure(5).paintedShare(0.5) * percent;
+        reportLimit(state, "% of the window; Play blinking",
+                    climbAndTurn(deck).paintedShare(0.5) * percent, baseline, 5);
+    }
+}
+FIGURE(movingPfdPaintedShare);
 
 /// From the press to the painted answer.
 double answerTo(Deck& deck, const QString& path) {

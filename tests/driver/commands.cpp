@@ -35,11 +35,10 @@ private:
 
 QJsonObject measure(Deck& deck, double seconds) {
     const auto result = deck.measure(seconds);
-    return {{"frames", result.frames},
-            {"painted", static_cast<int>(result.paintedMs.size())},
-            {"medianMs", result.quantile(0.5)},
-            {"p99Ms", result.quantile(0.99)},
-            {"maxMs", result.quantile(1)}};
+    return {
+        {"frames", result.frames},          {"painted", static_cast<int>(result.paintedMs.size())},
+        {"medianMs", result.quantile(0.5)}, {"p99Ms", result.quantile(0.99)},
+        {"maxMs", result.quantile(1)},      {"medianShare", result.paintedShare(0.5)}};
 }
 
 QJsonObject state(const Deck& deck) {

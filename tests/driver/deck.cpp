@@ -27,6 +27,22 @@ void flushPaint() {
     QCoreApplication::sendPostedEvents();
 }
 
+/// Adds up the pixels that the window paints.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(double& pixels) : pixels_(pixels) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels_ += static_cast<double>(rect.width()) * rect.height();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double& pixels_;
+};
+
 /// Lets work under way finish, and gives the milliseconds that this thread only waited for it.
 double finishPendingWork() {
     const auto busyMs = [] {
@@ -52,6 +68,13 @@ QString textOf(QKeyCombination combination) {
     return shifted ? character : character.toLower();
 }
 
+double quantileOf(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::lround(share * static_cast<double>(values.size() - 1))];
+}
+
 } // namespace
 
 void prepareOffscreen() {
@@ -64,11 +87,11 @@ void prepareOffscreen() {
 }
 
 double Deck::Measurement::quantile(double share) const {
-    if (paintedMs.empty())
-        return 0;
-    std::vector<double> sorted = paintedMs;
-    std::ranges::sort(sorted);
-    return sorted[std::lround(share * static_cast<double>(sorted.size() - 1))];
+    return quantileOf(paintedMs, share);
+}
+
+double Deck::Measurement::paintedShare(double quantile) const {
+    return quantileOf(paintedShares, quantile);
 }
 
 Deck::Deck(const TrainerOptions& options, double scale)
@@ -76,6 +99,8 @@ Deck::Deck(const TrainerOptions& options, double scale)
     trainer_.quit = [this] { ended_ = true; };
     trainer_.platform.browser.setOpener([this](const QString& address) { browser_ << address; });
     window_->setFixedSize((Stage::area.size() * scale).toSize());
+    paintedArea_ = std::make_unique<PaintedArea>(paintedPixels_);
+    window_->viewport()->installEventFilter(paintedArea_.get());
     // Painting is dear and changes nothing, so it is off unless it is being measured.
     window_->setUpdatesEnabled(false);
     window_->show();
@@ -105,6 +130,7 @@ Deck::Measurement Deck::measure(double seconds, const std::function<void()>& act
     flushPaint();
     for (auto left = framesIn(seconds); left > 0; --left) {
         const int paintsBefore = window_->paintCount();
+        const double pixelsBefore = paintedPixels_;
         QElapsedTimer stopwatch;
         stopwatch.start();
         if (measurement.frames++ == 0 && action)
@@ -113,9 +139,13 @@ Deck::Measurement Deck::measure(double seconds, const std::function<void()>& act
         settle();
         Clock::instance().step();
         flushPaint();
-        if (window_->paintCount() != paintsBefore)
+        if (window_->paintCount() != paintsBefore) {
             measurement.paintedMs.push_back(static_cast<double>(stopwatch.nsecsElapsed()) / 1e6 -
                                             idleMs);
+            const QSize size = window_->viewport()->size();
+            measurement.paintedShares.push_back((paintedPixels_ - pixelsBefore) /
+                                                (size.width() * size.height()));
+        }
     }
     window_->setUpdatesEnabled(false);
     return measurement;

@@ -25,9 +25,13 @@ public:
     struct Measurement {
         int frames = 0;
         std::vector<double> paintedMs;
+        /// For each of those frames, the share of the window that it painted.
+        std::vector<double> paintedShares;
 
         /// 0.5 gives the median and 1 the dearest frame.
         double quantile(double share) const;
+        /// The same for the painted shares.
+        double paintedShare(double quantile) const;
     };
 
     explicit Deck(const TrainerOptions& options = {}, double scale = 1);
@@ -94,6 +98,8 @@ private:
 
     Trainer trainer_;
     std::unique_ptr<StageWindow> window_;
+    std::unique_ptr<QObject> paintedArea_;
+    double paintedPixels_ = 0;
     QPointF pointer_;
     bool pressed_ = false;
     bool ended_ = false;
