@@ -20,8 +20,6 @@ done
 tools/install-packages.sh
 tools/check-format.sh
 
-export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/tools/leak-suppressions.txt
 for preset in release sanitize; do
     tools/build.sh $preset
     tools/with-keychain.sh ctest --preset $preset --parallel "$(nproc)" "${ctest_options[@]}"
