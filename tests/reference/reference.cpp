@@ -82,6 +82,7 @@ QString kindOf(const DisplayObject& object) {
         abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
     QString kind = QString::fromLatin1(status == 0 ? name.get() : typeid(object).name());
     kind.remove("a320::");
+    kind.remove("(anonymous namespace)::");
     if (kind.startsWith("Symbol<"))
         kind = kind.mid(7).section(',', 0, 0);
     return kind;
