@@ -9,6 +9,7 @@
 #include "displays/display_classes.h"
 #include "drill/mcdu_link.h"
 #include "drill/screen_rows.h"
+#include "platform/clock.h"
 #include "driver/deck.h"
 #include "panels/overview/hotspots.h"
 
@@ -514,6 +515,9 @@ Reference makeReference(bool withPictures) {
     for (const AircraftVariant variant : allVariants) {
         auto deck = std::make_unique<Deck>(
             TrainerOptions{.runtime = {.mainXML = drill.path()}, .variant = variant});
+        // The screens and the clock panel show the time of day: one fixed noon keeps the
+        // pictures the same from one making to the next.
+        Clock::instance().setUtc(QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
         deck->wait(1);
         if (withPictures && variant == AircraftVariant::EISII) {
             takePanelPictures(*deck, reference);
