@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(KilledDownload, EveryStoredDrillStillPlaysOffline) {
-    const int total = runs(4, 200);
+    const int total = runs(6, 200);
     int killed = 0;
     for (int round = 0; round < total; ++round) {
         requestsToLive = 1 + random.below(40);

@@ -60,7 +60,7 @@ TEST(MutatedDocuments, BundledDrillsPagesAndPlaylistLoadAndPlay) {
     ASSERT_GE(data.drills.size(), 3U);
     Mutator mutator(seed());
     std::unique_ptr<Deck> deck;
-    const int total = runs(40, 16'000);
+    const int total = runs(60, 16'000);
     int played = 0;
     for (int round = 0; round < total; ++round) {
         const auto& drill = data.drills[round * data.drills.size() / total];
@@ -95,8 +95,10 @@ protected:
         MobileDevice::SetUp();
         service.addFolder(Runtime::defaultDataDirectory() + "/XML");
         service.alter = [this](const ServerRequest&, ServerReply& reply) {
-            if (spoiling && mutator.chance(0.3))
+            if (mutator.chance(0.3)) {
                 reply.body = mutator.mutate(reply.body);
+                ++spoilt;
+            }
         };
     }
 
@@ -124,14 +126,13 @@ protected:
     }
 
     Mutator mutator{seed()};
-    bool spoiling = false;
+    int spoilt = 0;
 };
 
 TEST_F(MutatedService, AnswersAreTakenAndTheirDrillsPlayed) {
-    const int total = runs(6, 4'000);
+    const int total = runs(12, 4'000);
     int played = 0;
     for (int round = 0; round < total; ++round) {
-        spoiling = true;
         if (!deck || round % 10 == 0 || !showing("drillListMc")) {
             // The keychain may log in by itself.
             start();
@@ -139,10 +140,13 @@ TEST_F(MutatedService, AnswersAreTakenAndTheirDrillsPlayed) {
                 fillIn(service.password);
         }
         if (showing("drillListMc")) {
-            if (mutator.chance(0.5))
+            if (mutator.chance(0.5)) {
                 downloadAll();
-            else
+            } else {
+                // The update check comes every five minutes.
+                service.changed = {service.drills[mutator.below(int(service.drills.size()))].name};
                 deck->wait(300);
+            }
             openDrill(mutator.below(10));
             played += playSomeSteps(*deck, 1 + mutator.below(3));
             if (showing("flightDeskPanel"))
@@ -154,6 +158,7 @@ TEST_F(MutatedService, AnswersAreTakenAndTheirDrillsPlayed) {
         ASSERT_FALSE(deck->ended()) << "round " << round;
     }
     RecordProperty("played", played);
+    RecordProperty("spoilt", spoilt);
     EXPECT_GT(played, total / 3) << "too few went far enough to be played";
 }
 

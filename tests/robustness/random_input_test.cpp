@@ -145,6 +145,8 @@ protected:
         if (!showing("drillListMc"))
             return;
         const auto& rows = deck->get<Sprite>("root/containerMc/content").children();
+        if (rows.empty())
+            return;
         const auto& row = dynamic_cast<Sprite&>(*rows[random.below(int(rows.size()))]);
         if (!row.shown())
             return;
@@ -162,7 +164,7 @@ protected:
 };
 
 TEST_P(RandomInput, NeverBreaksTheTrainer) {
-    const int total = runs(3'000, 1'000'000);
+    const int total = runs(5'000, 1'000'000);
     int trainers = 0;
     int onADesk = 0;
     for (int event = 0; event < total; ++event) {

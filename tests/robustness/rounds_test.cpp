@@ -113,6 +113,7 @@ TEST_F(MobileRounds, ClosingADrillAndOpeningItAgainLeavesNothingBehind) {
     expectFlat([&]() -> Deck& { return *deck; },
                [&](int round) {
                    const auto& rows = deck->get<Sprite>("root/containerMc/content").children();
+                   ASSERT_GE(rows.size(), 2U);
                    const auto& row = dynamic_cast<Sprite&>(*rows[round % 2]);
                    deck->moveTo(row.child("point").stageBounds().center());
                    deck->down();
