@@ -113,6 +113,29 @@ TEST_F(SynopticPages, TheApuLimitStandsWhereTheNeedleShowsTheSameNumber) {
     }
 }
 
+TEST_F(SynopticPages, ANeedleAtItsUsualValueStrikesNoNumberThrough) {
+    struct Case {
+        const char* page;
+        const char* dial;
+        const char* usual;
+    };
+    for (const Case& resting : {Case{"PRESS", "CABIN_VS", "0"},
+                                {"PRESS", "CABIN_PSI", "7.8"},
+                                {"APU", "N1_gauge", "100"}}) {
+        auto& dial = part<RotaryPointer>(resting.page, resting.dial);
+        dial.setPointerPosition(command(resting.usual));
+        const DisplayObject* needle = dial.findChild("pointer");
+        needle = needle ? needle : &dial.child("pointer0");
+        for (DisplayObject* child : dial.children()) {
+            const auto* number = dynamic_cast<const TextField*>(child);
+            if (number && number->name().isEmpty()) {
+                EXPECT_FALSE(needle->stageBounds().intersects(number->stageBounds()))
+                    << resting.dial << ' ' << qPrintable(number->text());
+            }
+        }
+    }
+}
+
 TEST_F(SynopticPages, TheCruisePressureWritesItsTenthsWhereADrillWould) {
     part<RotaryPointer>("CRUISE", "CABIN_PSI").setPointerPosition(command("5.3"));
     EXPECT_EQ(digits("CRUISE", "CABIN_PSI"), "5.");

@@ -91,7 +91,7 @@ void drawSpeed(Page& page) {
                   {.radius = dialRadius,
                    .turn = turn,
                    .ticks = {50},
-                   .numbers = {{0, "0"}, {100, "10"}},
+                   .numbers = {{0, "0"}, {100, "10", true}},
                    .zones = {{102, 107, Colours::AMBER}, {107, 120, Colours::RED}},
                    .digits = dialDigits});
     drawDialCovers(page, "N1", speedDial, {dials::ApuN1Gauge, dialRadius, turn});

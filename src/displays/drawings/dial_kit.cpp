@@ -59,7 +59,7 @@ void drawScale(Sprite& face, const DialClass& dialClass, const Look& look) {
     shape.arc({}, look.radius, scale.angleOf(ends.low), scale.angleOf(ends.high), white);
     for (const double value : look.ticks)
         tick(value);
-    for (const auto& [value, text] : look.numbers) {
+    for (const auto& [value, text, outside] : look.numbers) {
         tick(value);
         // Beside a flank of the arc a number needs more room the longer it is.
         const double flank = std::abs(polar({}, 1, scale.angleOf(value)).x());
@@ -67,7 +67,9 @@ void drawScale(Sprite& face, const DialClass& dialClass, const Look& look) {
         // A monospaced point would leave a gap in so small a number.
         if (text.contains('.'))
             number.setFormat(glass::smallLabel.faced(Face::Legend));
-        number.setPos(scale.at(value, tickLength + 5.2 + flank * (number.textWidth() - 5.5) / 2));
+        const double room = 5.2 + flank * (number.textWidth() - 5.5) / 2;
+        // Outside, a number keeps clear of the needle's tip, which reaches past the arc.
+        number.setPos(scale.at(value, outside ? -needleOvershoot - 1.8 - room : tickLength + room));
     }
     for (const auto& [from, to, colour] : look.zones)
         shape.arc({}, look.radius - 0.4, scale.angleOf(from), scale.angleOf(to),

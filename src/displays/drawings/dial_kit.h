@@ -29,6 +29,8 @@ struct Look {
     struct Number {
         double value;
         QString text;
+        /// Outside the arc, where a needle that rests on the number cannot strike it through.
+        bool outside = false;
     };
 
     /// A stretch of the arc in a colour of its own.

@@ -26,7 +26,7 @@ void drawDials(Page& page) {
                   {.radius = dialRadius,
                    .turn = turn,
                    .ticks = {4},
-                   .numbers = {{0, "0"}, {8, "8"}},
+                   .numbers = {{0, "0", true}, {8, "8", true}},
                    .zones = {{-1, -0.4, Colours::AMBER}, {8.5, 9.46, Colours::AMBER}},
                    .digits = {34, 18}});
 
@@ -36,7 +36,7 @@ void drawDials(Page& page) {
                   {.radius = dialRadius,
                    .turn = turn,
                    .ticks = {-1000, 1000},
-                   .numbers = {{-2000, "2"}, {0, "0"}, {2000, "2"}},
+                   .numbers = {{-2000, "2"}, {0, "0", true}, {2000, "2"}},
                    .digits = {42, 0}});
 
     constexpr Column altitude{264};
