@@ -9,9 +9,9 @@
 #include "displays/display_classes.h"
 #include "drill/mcdu_link.h"
 #include "drill/screen_rows.h"
-#include "platform/clock.h"
 #include "driver/deck.h"
 #include "panels/overview/hotspots.h"
+#include "platform/clock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
