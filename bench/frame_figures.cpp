@@ -113,6 +113,7 @@ void slowestFirstOpening(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         const auto costs = firstOpenings();
         std::vector<double> all;
+        all.reserve(costs.size());
         for (const auto& [name, cost] : costs)
             all.push_back(cost);
         const auto slowest =

@@ -5,7 +5,7 @@
 #include "app/trainer.h"
 #include "core/string_utils.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace a320 {
 namespace {
@@ -71,12 +71,16 @@ void DebugTools::cPanelExecuteFunction(const QString& screenKey, const QString& 
     MappingEntry* entry = trainer_.nameTables.SCREEN_OBJECT_MAPPING.find(screenKey.toUpper());
     if (!entry)
         return;
-    for (MappingRow& row : entry->elements | std::views::reverse)
-        if (row.xmlData.name.compare(objectName, Qt::CaseInsensitive) == 0)
-            return KvoTrainerController::initialiseScreenElementData(
-                row, word, StringUtils::removeWhitespace(valueText).split(','));
-    throw Error("ControllableObjectMapping: cPanelExecuteFunction: cannot find object '" +
-                objectName + "'");
+    // Where rows share a name, the window works the one added last.
+    std::vector<MappingRow>& rows = entry->elements;
+    const auto row = std::find_if(rows.rbegin(), rows.rend(), [&](const MappingRow& candidate) {
+        return candidate.xmlData.name.compare(objectName, Qt::CaseInsensitive) == 0;
+    });
+    if (row == rows.rend())
+        throw Error("ControllableObjectMapping: cPanelExecuteFunction: cannot find object '" +
+                    objectName + "'");
+    KvoTrainerController::initialiseScreenElementData(
+        *row, word, StringUtils::removeWhitespace(valueText).split(','));
 }
 
 } // namespace a320
