@@ -10,10 +10,7 @@ namespace {
 
 /// The drills in data/XML that a Trainee can play. The MCDU's has a test of its own.
 const std::string drills[] = {
-    "tz_training02",
-    "hydraulic_failure",
-    "electrical_failure",
-    "emergency_descent",
+    "tz_training02", "hydraulic_failure", "electrical_failure", "emergency_descent", "takeoff",
 };
 
 class BundledDrill : public testing::TestWithParam<std::tuple<std::string, AircraftVariant>> {
@@ -26,7 +23,17 @@ protected:
 
     void SetUp() override {
         awaitDrill(deck);
+        withoutVideo();
         ASSERT_TRUE(trainee.currentStep());
+    }
+
+    /// A video is decoded in real time, which would make a take-off last a minute here. The
+    /// take-off's own test plays it.
+    void withoutVideo() { deck.trainer().drillVideo.videoUnload(); }
+
+    void restart() {
+        trainee.restart();
+        withoutVideo();
     }
 
     int lastStep() {
@@ -55,7 +62,7 @@ protected:
 TEST_P(BundledDrill, IsPlayedToItsEndAndAgainAfterRestart) {
     const QStringList atFirst = cockpitState(deck);
     const QStringList firstRun = playToTheEnd();
-    trainee.restart();
+    restart();
     EXPECT_EQ(differences(atFirst, cockpitState(deck)), QStringList());
     EXPECT_EQ(differences(firstRun, playToTheEnd()), QStringList());
 }
@@ -64,7 +71,7 @@ TEST_P(BundledDrill, CanBeRestartedWhileEverythingMoves) {
     const QStringList atFirst = cockpitState(deck);
     for (const int step : {1, lastStep() / 3, 2 * lastStep() / 3}) {
         trainee.doStepsUntil(step);
-        trainee.restart();
+        restart();
         deck.wait(15);
         EXPECT_EQ(deck.sounds(), QStringList()) << step;
         EXPECT_EQ(differences(atFirst, cockpitState(deck)), QStringList()) << step;

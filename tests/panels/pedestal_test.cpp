@@ -1,3 +1,4 @@
+#include "controls/rotary_selector.h"
 #include "controls/thrust_lever.h"
 #include "driver/deck.h"
 #include "support/printers.h"
@@ -52,6 +53,23 @@ TEST(AudioPanel, HasOneTransmitterAndReturnsToVhf1WhenOpened) {
     EXPECT_TRUE(lit("vhf1_tx"));
     deck.click("panel:ACP_RMP_1/vhf2_tx");
     EXPECT_TRUE(lit("vhf2_tx")) << "a second opening must not make a press count twice";
+}
+
+TEST(WxRadar, TiltsTheBeamInDegreesBetweenItsStops) {
+    Deck deck;
+    show(deck, "WX_RADAR");
+    auto& tilt = deck.get<ContinuousRotarySelector>("panel:WX_RADAR/tilt");
+    tilt.setAccessible(true);
+    tilt.setUserCommand("0");
+    deck.move("panel:WX_RADAR/tilt", 0.7, 0.7);
+    deck.down();
+    deck.wait(1);
+    deck.up();
+    EXPECT_GT(tilt.position(), 0);
+    deck.down();
+    deck.wait(30);
+    deck.up();
+    EXPECT_EQ(tilt.position(), 15) << "past its upper stop";
 }
 
 TEST(ThrustLeversPanel, ShowsTheLeverAngleOnTheVariantsThrustDial) {

@@ -46,6 +46,14 @@ void setUpTransponderPanel(Panel& panel) {
         panel.child<TransponderKeypad>(key).setLinkedDisplay(&readout);
 }
 
+void setUpWxRadarPanel(Panel& panel) {
+    // The tilt stands for degrees, from 15 down to 15 up over the marks of its scale.
+    auto& tilt = setUpDimmer(panel, "tilt");
+    tilt.setMinLimitValue(-15);
+    tilt.setMaxLimitValue(15);
+    setUpDimmer(panel, "gain", -120, 120);
+}
+
 void ThrustLeversPanel::onCreate() {
     Panel::onCreate();
     const Display* ewd = context().displays.ecamGroup().ewd;

@@ -42,7 +42,8 @@ void drawSpeedBrakesPanel(Panel& panel);
 using SpeedBrakesPanel = ConfiguredPanel<drawSpeedBrakesPanel>;
 
 void drawWxRadarPanel(Panel& panel);
-using WxRadarPanel = ConfiguredPanel<drawWxRadarPanel>;
+void setUpWxRadarPanel(Panel& panel);
+using WxRadarPanel = ConfiguredPanel<drawWxRadarPanel, setUpWxRadarPanel>;
 
 void drawThrustLeversPanel(Panel& panel);
 

@@ -1,0 +1,79 @@
+#include "controls/panel_control.h"
+#include "displays/screen_commands.h"
+#include "platform/video.h"
+#include "support/cockpit_state.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+
+#include <gtest/gtest.h>
+
+namespace a320 {
+namespace {
+
+class TakeOff : public testing::TestWithParam<AircraftVariant> {
+protected:
+    TakeOff() : deck({.runtime = {.mainXML = "XML/takeoff.xml"}, .variant = GetParam()}) {
+        awaitDrill(deck);
+    }
+
+    double altitude(const char* pfd) {
+        return deck.get<ICurrentPosition>(QString("display:%1/altimeter_tape").arg(pfd))
+            .getCurrentPosition();
+    }
+
+    /// Does the keys of the steps up to that one, and checks on the way that both pilots see the
+    /// same aircraft.
+    void flyUntil(int step) {
+        while (deck.step() < step) {
+            trainee.doStep();
+            EXPECT_EQ(altitude("CAPT_PFD"), altitude("FO_PFD")) << deck.step();
+            EXPECT_EQ(deck.texts("display:CAPT_PFD/speed_tape"),
+                      deck.texts("display:FO_PFD/speed_tape"))
+                << deck.step();
+        }
+    }
+
+    Deck deck;
+    Trainee trainee{deck};
+};
+
+TEST_P(TakeOff, RollsWithTheVideoAndClimbsByThePointer) {
+    const QStringList linedUp = cockpitState(deck);
+    const VideoStream* video = deck.trainer().drillVideo.stream();
+    ASSERT_TRUE(video);
+    flyUntil(6);
+    deck.wait(3);
+    EXPECT_GT(video->position(), 2);
+    // It is decoded in real time, so let the rest of the flight go at the clock's pace.
+    deck.trainer().drillVideo.videoUnload();
+
+    flyUntil(9);
+    const auto& gear = deck.get<PanelControl>("panel:GEAR_LEVER/gear_lever");
+    EXPECT_FALSE(gear.accessible()) << "the gear would come up on the runway";
+    flyUntil(10);
+    EXPECT_LT(altitude("CAPT_PFD"), 1700);
+    EXPECT_FALSE(deck.get<PanelControl>("panel:THRUST_LEVERS/tl1").accessible())
+        << "climb thrust below the thrust reduction altitude";
+
+    flyUntil(15);
+    EXPECT_EQ(deck.get<Clip>("desk/helpBtn").currentFrame(), 2);
+    for (const char* pfd : {"display:CAPT_PFD/pressure_setting", "display:FO_PFD/pressure_setting"})
+        EXPECT_EQ(deck.get<Clip>(pfd).currentLabel(), "STD") << pfd;
+    for (const char* efis :
+         {"panel:CAPT_EFIS/pressureSettingDisplay", "panel:FO_EFIS/pressureSettingDisplay"})
+        EXPECT_EQ(deck.get<Clip>(efis).currentLabel(), "STD") << efis;
+    // A travel comes to rest on the frame after the one that it goes to.
+    EXPECT_EQ(deck.get<Clip>("display:EWD/flaps").currentFrame(), 2);
+    EXPECT_EQ(deck.trainer().sdScreenDisplayManager.currentSDScreen(), "CRUISE");
+
+    trainee.restart();
+    deck.trainer().drillVideo.videoUnload();
+    EXPECT_EQ(differences(linedUp, cockpitState(deck)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, TakeOff, testing::ValuesIn(allVariants),
+                         [](const auto& test) { return variantName(test.param).toStdString(); });
+
+} // namespace
+} // namespace a320
