@@ -23,7 +23,7 @@ public:
     AccountStores stores;
     NetStatus netStatus;
     VideoManager videoManager;
-    /// The page name of the drill last started online.
+    /// The page name of the drill last started from the catalogue.
     std::optional<QString> infoBtnUrl;
 
 private:

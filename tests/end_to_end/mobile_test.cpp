@@ -1,3 +1,4 @@
+#include "library/service/service_protocol.h"
 #include "support/drill_deck.h"
 #include "support/mobile_device.h"
 #include "support/trainee.h"
@@ -145,6 +146,25 @@ TEST_F(Mobile, MoreInfoOpensTheDrillsPageLoggedIn) {
     start();
     pick(shortDrill);
     EXPECT_FALSE(shown("btnInfo"));
+}
+
+TEST_F(Mobile, MoreInfoFollowsTheDrillOnTheDeskAlsoWhenItCameFromStorage) {
+    offerShortDrill();
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    logIn();
+    downloadAll();
+    pick(shortDrill);
+    close();
+
+    setReachable(false);
+    const QString stored = service.drills[1].name;
+    pick(stored);
+    setReachable(true);
+    deck->click("desk/btnInfo");
+    deck->wait(0.1);
+    EXPECT_THAT(deck->browser(), ElementsAre(service.endpoint() + "drill/" +
+                                             ServiceProtocol::pageName(stored).toLower() +
+                                             "_doreve-a320_eisii-cfm/"));
 }
 
 TEST_F(Mobile, AKilledDownloadLeavesWholeDrillsAndResumes) {

@@ -140,6 +140,8 @@ void ScrollList::listOffline(const DrillFilter& filter) {
 void ScrollList::onRowTap(const ListItemEvent& event) {
     const ListedDrill& drill = dynamic_cast<TouchListItemRenderer&>(event.renderer).drill();
     main_.host().showLoading();
+    // More-info then leads to the page of the drill on the desk, also when it came from storage.
+    library_.infoBtnUrl = ServiceProtocol::pageName(drill.name);
     if (showsOnlineList_)
         return startOnline(drill);
     const auto& records = offline_.records();
@@ -148,7 +150,6 @@ void ScrollList::onRowTap(const ListItemEvent& event) {
 }
 
 void ScrollList::startOnline(const ListedDrill& drill) {
-    library_.infoBtnUrl = ServiceProtocol::pageName(drill.name);
     library_.platform.http.send(
         {.address = library_.protocol.drillDetails(drill), .headersOnly = true}, *this,
         [this](const HttpResponse& response) {
