@@ -22,7 +22,7 @@ void Library::openMoreInfo() {
 }
 
 void Library::forgetAccount() {
-    videoManager.videoDownLoad.stop();
+    videoManager.videoDownLoad.forgetCopies();
     platform.credentials.remove(stores.email());
     stores.clearAccount();
     platform.storage.wipe();

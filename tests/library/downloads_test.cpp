@@ -208,7 +208,7 @@ TEST_F(Download, OnIosTheBundledVideosAreCopiedToo) {
     EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
 }
 
-TEST_F(Download, NoVideoIsCopiedAgainAfterLogout) {
+TEST_F(Download, AfterLogoutNoVideoIsCopiedUntilTheNextDownloadOfAll) {
     options.runtime.platformCode = "IOS";
     options.runtime.dataDirectory = folder.filePath("data");
     service.files["one.mp4"] = "frames";
@@ -222,6 +222,10 @@ TEST_F(Download, NoVideoIsCopiedAgainAfterLogout) {
     useSetting("logout");
     deck->wait(3601);
     EXPECT_FALSE(QFile::exists(storage()));
+
+    fillIn(service.password);
+    downloadAll();
+    EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
 }
 
 TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {

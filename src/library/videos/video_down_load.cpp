@@ -53,11 +53,14 @@ void VideoDownLoad::fileDownloader(int position) {
     continuePass();
 }
 
-void VideoDownLoad::stop() {
+void VideoDownLoad::forgetCopies() {
     hourlyCheck_.stop();
     transfer_.cancel();
     checkRequest_.cancel();
     copy_.reset();
+    fileDownCount_ = 0;
+    localVidStorage_ = {};
+    videoDetailSharedObject().setValues({{countKey, 0}, {recordsKey, localVidStorage_}});
 }
 
 void VideoDownLoad::continuePass() {

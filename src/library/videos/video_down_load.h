@@ -25,9 +25,10 @@ public:
     void fileDownloader(int position);
     /// Takes up the pass where the last one stopped, if it left anything to do.
     void resume();
-    /// Drops the transfers under way and the hourly check, before the storage is wiped: a copy
-    /// made after that would outlive the account. The next download of all drills starts again.
-    void stop();
+    /// Drops the transfers under way, the hourly check and the record of the copies, before the
+    /// storage is wiped: a copy made after that would outlive the account, and the next download
+    /// of all drills has to make them all again.
+    void forgetCopies();
 
     /// Points videoUrl() at the video's own address when online, else at its recorded copy.
     /// False, and no change, when there is no such entry or record.
