@@ -60,7 +60,9 @@ void VideoDownLoad::forgetCopies() {
     copy_.reset();
     fileDownCount_ = 0;
     localVidStorage_ = {};
-    videoDetailSharedObject().setValues({{countKey, 0}, {recordsKey, localVidStorage_}});
+    // Only where copies were made: elsewhere the store is not wanted.
+    if (KeyValueStore& store = videoDetailSharedObject(); store.value(countKey).isDouble())
+        store.setValues({{countKey, 0}, {recordsKey, localVidStorage_}});
 }
 
 void VideoDownLoad::continuePass() {
