@@ -68,6 +68,8 @@ void FlightDesk::showFailure(const QString& reason) {
 void FlightDesk::onCompleteLoadDrillUrl() {
     document_.mainDrillLdr().dismiss();
     show();
+    if (!child("btnRestart").visible())
+        child<PlayButton>("btnPlay").initialise();
 }
 
 void FlightDesk::onPlay() {
@@ -96,7 +98,9 @@ void FlightDesk::resetCockpit() {
     trainer_.panelManager.resetAllPanels();
     trainer_.displayManager.resetAllDisplays();
     child("btnRestart").hide();
-    child<PlayButton>("btnPlay").initialise();
+    // Play comes back once the drill has loaded again: the desk stays in view meanwhile, and a
+    // press before the first step is armed would leave the drill waiting at its start.
+    child<PlayButton>("btnPlay").withhold();
 }
 
 } // namespace a320

@@ -14,6 +14,12 @@ void PlayButton::initialise() {
     gotoAndPlay(1);
 }
 
+void PlayButton::withhold() {
+    setTakesPointer(false);
+    hide();
+    stop();
+}
+
 void PlayButton::onMouseOver() {
     gotoAndStop(1);
 }
@@ -24,9 +30,7 @@ void PlayButton::onMouseOut() {
 }
 
 void PlayButton::onClick() {
-    setTakesPointer(false);
-    hide();
-    stop();
+    withhold();
 }
 
 RestartButton::RestartButton() {

@@ -9,6 +9,8 @@ class PlayButton : public ControlButton {
 public:
     PlayButton();
     void initialise();
+    /// Hidden until it is offered again.
+    void withhold();
 
 private:
     void onMouseOver() override;
