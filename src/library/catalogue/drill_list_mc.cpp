@@ -1,6 +1,7 @@
 #include "library/catalogue/drill_list_mc.h"
 
 #include "library/drawings/catalogue.h"
+#include "library/drawings/drill_row.h"
 
 namespace a320 {
 namespace {
@@ -50,7 +51,10 @@ void DrillListMc::removeRows() {
 }
 
 void DrillListMc::addRow(const ListedDrill& drill) {
-    auto row = std::make_unique<TouchListItemRenderer>(drill);
+    auto known = wrappedNameHeights_.constFind(drill.name);
+    if (known == wrappedNameHeights_.cend())
+        known = wrappedNameHeights_.insert(drill.name, wrappedNameHeight(drill));
+    auto row = std::make_unique<TouchListItemRenderer>(drill, *known);
     row->setItemHeight(rowHeight);
     allDrillArr_.push_back(row.get());
     drillObjArr_.insert(drill.name, row.get());

@@ -30,6 +30,8 @@ private:
     TouchList* list_ = nullptr;
     std::vector<TouchListItemRenderer*> allDrillArr_;
     QHash<QString, TouchListItemRenderer*> drillObjArr_;
+    /// Measured once, as the list is built again at each filter and each change of network.
+    QHash<QString, double> wrappedNameHeights_;
 };
 
 } // namespace a320

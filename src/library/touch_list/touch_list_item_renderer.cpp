@@ -6,7 +6,10 @@
 namespace a320 {
 
 TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill)
-    : drill_(std::move(drill)), wrappedNameHeight_(wrappedNameHeight(drill_)) {
+    : TouchListItemRenderer(drill, wrappedNameHeight(drill)) {}
+
+TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight)
+    : drill_(std::move(drill)), wrappedNameHeight_(wrappedNameHeight) {
     setName(drill_.name);
     setIndex(drill_.index);
 }

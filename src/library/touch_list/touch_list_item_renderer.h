@@ -9,6 +9,8 @@ namespace a320 {
 class TouchListItemRenderer : public ITouchListItemRenderer {
 public:
     explicit TouchListItemRenderer(ListedDrill drill);
+    /// Takes the height of its wrapped name from an earlier row of the same name.
+    TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight);
 
     const ListedDrill& drill() const { return drill_; }
     /// A long name wraps, and makes the row taller.
