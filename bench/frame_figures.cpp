@@ -93,7 +93,7 @@ double answerTo(Deck& deck, const QString& path) {
     return deck.measure(oneFrame, press).quantile(1);
 }
 
-/// Opens every panel and page once, in a drill that has used none of them.
+/// Opens every panel, SD page and side page once, in drills that have used none of them.
 std::map<QString, double> firstOpenings() {
     DrillDeck deck({}, {}, scale);
     std::map<QString, double> costs;
@@ -106,6 +106,15 @@ std::map<QString, double> firstOpenings() {
     for (const QString key : {"eng", "bleed", "c_press", "elec", "hyd", "fuel", "apu", "cond",
                               "door", "wheel", "f_ctl", "sts"})
         costs["the " + key + " page"] = answerTo(deck, "panel:ECAM_SWITCHING/" + key);
+    // The side pages show what the drill gives them, so they open on the default one.
+    Deck withPages({}, scale);
+    awaitDrill(withPages);
+    for (const QString side : {"yellow", "blue", "gray"}) {
+        costs["the " + side + " side page"] = answerTo(withPages, "desk/" + side + "Tab");
+        withPages.wait(1);
+        withPages.click("desk/" + side + "_ArrowBtn");
+        withPages.wait(1);
+    }
     return costs;
 }
 
