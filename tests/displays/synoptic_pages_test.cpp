@@ -1,3 +1,5 @@
+#include "core/colours.h"
+#include "displays/display_classes.h"
 #include "displays/display_manager.h"
 #include "displays/gauges/rotary_pointer.h"
 #include "support/bare_stage.h"
@@ -155,6 +157,75 @@ TEST_F(SynopticPages, AFuelQuantityPulsesOnlyWhenAsked) {
     EXPECT_FALSE(pulses());
     tank.setPulsing(command("true"));
     EXPECT_TRUE(pulses());
+}
+
+/// Drawn with every ancestor up to the page.
+bool drawnOn(const DisplayObject& object, const Display& page) {
+    for (const DisplayObject* at = &object; at && at != &page; at = at->parent())
+        if (!at->drawn())
+            return false;
+    return true;
+}
+
+/// Every value of the engine and warning display and the system pages that shows amber or red.
+QStringList warningsOf(const DisplayManager& displays) {
+    QStringList warnings;
+    for (const auto& [id, page] : displays.createdDisplays()) {
+        for (DisplayObject* object : CoreHelper::getAllDisplayObjectChildren(*page)) {
+            const auto* field = dynamic_cast<const TextField*>(object);
+            if (!field || field->text().trimmed().isEmpty() || !drawnOn(*field, *page))
+                continue;
+            const Colour colour = field->tintInForce().value_or(field->colour());
+            if (colour != Colours::AMBER && colour != Colours::RED)
+                continue;
+            const DisplayObject* named = field;
+            while (named->name().isEmpty() || named->name().startsWith("txt"))
+                named = named->parent();
+            warnings << id + '/' + named->name() + ' ' + field->text();
+        }
+    }
+    warnings.sort();
+    return warnings;
+}
+
+/// The start values that every reset puts back are a fixed set, which drills are written against,
+/// and not those of a cruise: these of them show a caution.
+const QStringList cautionsOfTheStartValues = {
+    "APU/APU_GEN_FREQUENCY 1",
+    "APU/APU_GEN_VOLTAGE 1",
+    "BLEED/ENG1_PRECOOLER_PR 1",
+    "BLEED/ENG1_PRECOOLER_TEMP 1",
+    "BLEED/ENG2_PRECOOLER_PR 1",
+    "BLEED/ENG2_PRECOOLER_TEMP 1",
+    "ELEC/APU_GEN_FREQUENCY 1",
+    "ELEC/APU_GEN_LOAD 150",
+    "ELEC/GEN1_VOLTAGE 50",
+    "ELEC/GEN2_FREQUENCY 100",
+    "ELEC/GEN2_VOLTAGE 1",
+    "ENGINE/ENG1_OIL_PRESSURE 1",
+    "EWD/eng2_n1_gauge 103.",
+    "EWD/eng2_n1_gauge 5",
+    "HYD/G_text 50",
+    "HYD/Y_text 500",
+    "WHEEL/LEFT_INNER_WHEEL_TEMP 300",
+    "WHEEL/RIGHT_OUTER_WHEEL_TEMP 300",
+};
+
+TEST(PagesAtRest, ShowACruiseWithoutACautionBesideTheStartValues) {
+    for (const AircraftVariant variant : allVariants) {
+        QStringList expected = cautionsOfTheStartValues;
+        // The older aircraft's oil pressure scale reaches higher, so that its low end is red.
+        if (variant == AircraftVariant::EISI)
+            expected << "ENGINE/ENG2_OIL_PRESSURE 13";
+        expected.sort();
+        DisplayManager displays(variant);
+        for (const DisplayClass& known : displayClasses())
+            if (known.holder != DisplayClass::Holder::Own)
+                displays.createDisplay(known.id);
+        EXPECT_EQ(warningsOf(displays), expected) << qPrintable(variantName(variant));
+        displays.resetAllDisplays();
+        EXPECT_EQ(warningsOf(displays), expected) << qPrintable(variantName(variant));
+    }
 }
 
 } // namespace

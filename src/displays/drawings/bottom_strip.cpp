@@ -48,8 +48,8 @@ void drawBottomStrip(Sprite& display, AircraftVariant variant) {
     const bool hasIsa = variant == AircraftVariant::ENH;
     const double firstRow = hasIsa ? 12.5 : 16;
     const double secondRow = firstRow + (hasIsa ? 14 : 15);
-    drawTemperature(page, "TAT", firstRow, "-19");
-    drawTemperature(page, "SAT", secondRow, "-45");
+    drawTemperature(page, "TAT", firstRow, "-26");
+    drawTemperature(page, "SAT", secondRow, "-53");
     drawTemperature(page, "ISA", hasIsa ? secondRow + 14 : strip.bottom() - 6.5, "+0", hasIsa);
     drawClock(page, secondRow);
     drawGrossWeight(page, firstRow);

@@ -77,7 +77,7 @@ void drawAcReadings(Page& page, const QString& source, const Box& box,
 }
 
 void drawGeneratorReadings(Page& page, const QString& source, const Box& box) {
-    addReadout(page, dials::GenLoadGauge, source + "_LOAD", box.value(1), 32, reading);
+    addReadout(page, dials::GenLoadGauge, source + "_LOAD", box.value(1), 34, reading);
     page.unit(source + "_LOAD_PERCENTAGE", box.unit(1), "%");
     addReadout(page, dials::GenVoltageGauge, source + "_VOLTAGE", box.value(2), 115, reading);
     page.unit(source + "_VOLTAGE_VOLTAGE", box.unit(2), "V");

@@ -53,7 +53,7 @@ void addCover(Page& page, const QString& name, QPointF centre, const DialClass& 
 } // namespace
 
 void addEpr(Page& page, const QString& engine, QPointF centre, double radius) {
-    constexpr double cruiseEpr = 1.25;
+    constexpr double cruiseEpr = 1.26;
     constexpr double takeOffLimit = 1.5;
     const DialClass& dialClass = dials::EngineEprGauge;
     const dial::Look look{.radius = radius,

@@ -46,7 +46,7 @@ void drawFuelUsed(Page& page, const Block& block, double y) {
     drawLeaders(page.fixed(), block, y);
     for (const Side side : bothSides) {
         const QPointF end = block.of(side).shifted(16).at(y);
-        page.value(side.name("FUEL_USED_ENG#"), end, side.isLeft() ? "1530" : "1560");
+        page.value(side.name("FUEL_USED_ENG#"), end, "1560");
         page.dashes(side.name("FUEL_USED_ENG#_AMBER_LINE"), end - QPointF(8, 0), 16);
     }
 }

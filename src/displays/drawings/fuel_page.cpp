@@ -202,7 +202,7 @@ void drawTotals(Page& page) {
 
     constexpr Level flow{233};
     page.text({10, flow.y}, "F.FLOW 1+2:", dense.left());
-    page.value("FUEL_FLOW", {104, flow.y}, "41");
+    page.value("FUEL_FLOW", {104, flow.y}, "40");
     page.unit({108, flow.y}, "KG/MIN");
 
     constexpr Level onBoard{254, 11};

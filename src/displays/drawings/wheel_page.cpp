@@ -97,10 +97,10 @@ void drawBrake(Page& page, int number, const QString& wheel, Column column, doub
 void drawBrakes(Page& page) {
     constexpr double pair = 108;
     constexpr double track = 28;
-    drawBrake(page, 1, "LEFT_OUTER", leftSide.column(pair + track), 45);
-    drawBrake(page, 2, "LEFT_INNER", leftSide.column(pair - track), 50);
-    drawBrake(page, 3, "RIGHT_INNER", rightSide.column(pair - track), 50);
-    drawBrake(page, 4, "RIGHT_OUTER", rightSide.column(pair + track), 45);
+    drawBrake(page, 1, "LEFT_OUTER", leftSide.column(pair + track), 15);
+    drawBrake(page, 2, "LEFT_INNER", leftSide.column(pair - track), 15);
+    drawBrake(page, 3, "RIGHT_INNER", rightSide.column(pair - track), 15);
+    drawBrake(page, 4, "RIGHT_OUTER", rightSide.column(pair + track), 15);
     for (const Side& side : bothSides) {
         page.text(side.at(pair, brakeTemperature.y), "°C", glass::unit);
         page.text(side.at(pair, brakeTemperature.y + 20), "REL", glass::smallLabel);
