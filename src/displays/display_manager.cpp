@@ -4,6 +4,7 @@
 #include "displays/display_classes.h"
 #include "displays/display_groups.h"
 #include "displays/drawings/screens.h"
+#include "stage/tweens.h"
 
 namespace a320 {
 namespace {
@@ -73,8 +74,11 @@ void DisplayManager::closeDisplay(const QString& id) {
 }
 
 void DisplayManager::resetAllDisplays() {
-    for (const auto& [id, display] : displays_)
+    // A gauge that the last run set moving would otherwise carry on from its new start.
+    for (const auto& [id, display] : displays_) {
+        Tweens::killTweensWithin(*display);
         display->onCreate();
+    }
 }
 
 void DisplayManager::configureInopScreen(const QString& name) {

@@ -4,6 +4,7 @@
 #include "panels/overview/flight_deck_panel_set.h"
 #include "panels/panel_classes.h"
 #include "stage/stage.h"
+#include "stage/tweens.h"
 #include "trainer/trainer_buttons.h"
 
 namespace a320 {
@@ -108,8 +109,10 @@ void PanelManager::closePanel() {
 }
 
 void PanelManager::resetAllPanels() {
-    for (const auto& [id, panel] : createdPanels_)
+    for (const auto& [id, panel] : createdPanels_) {
+        Tweens::killTweensWithin(*panel);
         panel->onCreate();
+    }
 }
 
 void PanelManager::onPanelClosing() {

@@ -73,6 +73,13 @@ void Tweens::killTweensOf(const QObject& target) {
     instance().remove([&](const Motion& motion) { return motion.target == &target; });
 }
 
+void Tweens::killTweensWithin(const DisplayObject& root) {
+    instance().remove([&](const Motion& motion) {
+        const auto* object = dynamic_cast<const DisplayObject*>(motion.target.data());
+        return object && root.contains(*object);
+    });
+}
+
 Tween Tweens::add(std::shared_ptr<Motion> motion) {
     const auto id = motion->id = nextId_++;
     motions_[id] = motion;

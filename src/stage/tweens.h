@@ -54,6 +54,8 @@ public:
 
     /// Also those still waiting. Tweens of the object's children go on.
     static void killTweensOf(const QObject& target);
+    /// The same for the object and everything in it.
+    static void killTweensWithin(const DisplayObject& root);
 
 private:
     friend class Tween;

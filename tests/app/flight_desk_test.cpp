@@ -27,5 +27,26 @@ TEST(FlightDesk, OffersPlayAfterRestartOnlyOnceTheDrillHasLoadedAgain) {
     EXPECT_EQ(deck.step(), 1);
 }
 
+// A gauge that a drill set moving would otherwise go on moving after the reset, away from the
+// picture that the drill starts from.
+TEST(FlightDesk, StopsTheGaugesThatTheDrillSetMovingAtRestart) {
+    DrillDeck deck({.steps = R"(<drill step="0"><key action="PLAY"/></drill><drill step="1"/>)",
+                    .graphics = R"(<graphics step="0"/><graphics step="1"><screen name="EWD">
+                        <element name="eng1_egt_gauge" property="pointerPosition" value="900"
+                                 time="20"/></screen></graphics>)"});
+    const auto egt = [&] { return deck.texts("display:EWD/eng1_egt_gauge").join('/'); };
+    const QString atRest = egt();
+    deck.click("desk/btnPlay");
+    deck.wait(2);
+    ASSERT_NE(egt(), atRest);
+
+    deck.click("desk/btnRestart");
+    awaitDrill(deck);
+    const QString afterRestart = egt();
+    deck.wait(5);
+    EXPECT_EQ(egt(), afterRestart);
+    EXPECT_EQ(egt(), atRest);
+}
+
 } // namespace
 } // namespace a320
