@@ -51,7 +51,6 @@ struct Side {
     constexpr Heading inwards() const { return isLeft() ? Heading::Right : Heading::Left; }
     /// For text that starts at its place and runs away from the middle.
     constexpr Align runningOut() const { return isLeft() ? Align::Right : Align::Left; }
-    constexpr Align runningIn() const { return isLeft() ? Align::Left : Align::Right; }
 
     /// "GEN#_LINE" gives "GEN1_LINE", and "@_OUTER" gives "LEFT_OUTER".
     QString name(QString pattern) const { return pattern.replace('#', number).replace('@', word); }

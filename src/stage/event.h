@@ -31,12 +31,8 @@ public:
         return dynamic_cast<T*>(currentTarget.data());
     }
 
-    /// The remaining listeners of the current object still run; those of other objects do not.
-    void stopPropagation() { stopped = true; }
-
     EventType type;
     bool bubbles;
-    bool stopped = false;
     QPointer<QObject> target;
     QPointer<QObject> currentTarget;
 };

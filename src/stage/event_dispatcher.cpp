@@ -57,8 +57,6 @@ void EventDispatcher::dispatch(Event& event) {
 
     event.target = this;
     for (const Delivery& delivery : deliveries) {
-        if (event.stopped && event.currentTarget != delivery.at)
-            return;
         if (!delivery.at || !delivery.listener->owner)
             continue;
         event.currentTarget = delivery.at.data();
