@@ -11,6 +11,16 @@ struct Row {
 
     constexpr Row(const char* drillName) : name(drillName), instanceName(drillName) {}
 
+private:
+    // Before its callers, or clang cannot use it in their constant evaluation.
+    template <typename T>
+    constexpr Row with(T Row::*field, T value) const {
+        Row changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Row instance(const char* value) const { return with(&Row::instanceName, value); }
     constexpr Row only(const char* value) const { return with(&Row::variants, value); }
     /// Commands for the debug window to offer. A drill may send any command to any row.
@@ -23,14 +33,6 @@ struct Row {
     const char* commands = "";
     Defaults defaults = Plain;
     bool isPointer = false;
-
-private:
-    template <typename T>
-    constexpr Row with(T Row::*field, T value) const {
-        Row changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 constexpr Row text(const char* name) {
