@@ -80,7 +80,7 @@ void Tweens::killTweensWithin(const DisplayObject& root) {
     });
 }
 
-Tween Tweens::add(std::shared_ptr<Motion> motion) {
+Tween Tweens::add(const std::shared_ptr<Motion>& motion) {
     const auto id = motion->id = nextId_++;
     motions_[id] = motion;
     if (Clock::fromSeconds(motion->options.delay) > 0)

@@ -63,7 +63,7 @@ private:
 
     Tweens();
     static Tweens& instance();
-    Tween add(std::shared_ptr<Motion> motion);
+    Tween add(const std::shared_ptr<Motion>& motion);
     void begin(std::uint64_t id);
     void advance(std::uint64_t id);
     void advanceAll();

@@ -136,7 +136,7 @@ void paintSky(Camera& camera) {
             QPointF(random.bounded(videoSize.width()), camera.horizon - rise), 36 + rise / 3,
             3 + rise / 16);
     }
-    QPolygonF hills({{videoSize.width() + 0.0, camera.horizon + 1}, {0, camera.horizon + 1}});
+    QPolygonF hills{QPointF(videoSize.width(), camera.horizon + 1), QPointF(0, camera.horizon + 1)};
     for (int x = 0; x <= videoSize.width(); x += 8)
         hills << QPointF(x, camera.horizon - 6 - 4 * std::sin(x / 71.0) - 1.5 * std::sin(x / 23.0));
     camera.painter.setBrush(QColor(0xAEC2D0));

@@ -21,6 +21,7 @@ std::vector<XmlElement> atMost(int most, const XmlElement& root, const QString& 
 std::vector<DecisionFile::Entry> readEntries(const std::vector<XmlElement>& elements,
                                              const char* attribute) {
     std::vector<DecisionFile::Entry> entries;
+    entries.reserve(elements.size());
     for (const XmlElement& element : elements)
         entries.push_back({element.content(), element.attribute(attribute)});
     return entries;
