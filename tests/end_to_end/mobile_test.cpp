@@ -16,25 +16,12 @@ protected:
     TrainerProcess&
     launch(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         deck.reset();
-        writeFile(folder.filePath("settings.ini"),
-                  QString("endpoint=%1\napiKey=%2\nstorageDirectory=%3\n")
-                      .arg(service.endpoint(), service.apiKey, folder.path())
-                      .toUtf8());
-        other.emplace(
-            QStringList{"--platform", "AND", "--settings", folder.filePath("settings.ini")},
-            environment);
+        other.emplace(writeSettingsForAnother(), environment);
         other->run({"wait", 0.5});
         return *other;
     }
 
-    void logInThere() {
-        other->run({"click", "root/emailTxt"});
-        other->run({"type", service.email});
-        other->run({"click", "root/pwdTxt"});
-        other->run({"type", service.password});
-        other->run({"click", "root/login_Btn"});
-        other->run({"wait", 0.5});
-    }
+    void logInThere() { fillInThere(*other); }
 
     void downloadAllThere() {
         other->run({"click", "root/settingBtn"});
@@ -61,10 +48,7 @@ protected:
 
     void pick(const QString& drillName) {
         const Sprite& row = deck->get<Sprite>("root/containerMc/content").child<Sprite>(drillName);
-        deck->moveTo(row.child("point").stageBounds().center());
-        deck->down();
-        deck->wait(0.05);
-        deck->up();
+        press(row);
         awaitDrill(*deck);
     }
 

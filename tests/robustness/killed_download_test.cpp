@@ -16,10 +16,7 @@ protected:
     void SetUp() override {
         MobileDevice::SetUp();
         service.addFolder(Runtime::defaultDataDirectory() + "/XML");
-        writeFile(folder.filePath("settings.ini"),
-                  QString("endpoint=%1\napiKey=%2\nstorageDirectory=%3\n")
-                      .arg(service.endpoint(), service.apiKey, folder.path())
-                      .toUtf8());
+        arguments = writeSettingsForAnother();
         service.onRequest = [this] {
             if (other && faulty && --requestsToLive == 0)
                 other->kill();
@@ -35,8 +32,7 @@ protected:
         // The limit and the ignored signal pass to the child.
         if (random.chance(0.3))
             disk.emplace(1'000 * (1 + random.below(100)));
-        other.emplace(
-            QStringList{"--platform", "AND", "--settings", folder.filePath("settings.ini")});
+        other.emplace(arguments);
     }
 
     bool shownThere(const QString& path) {
@@ -50,14 +46,8 @@ protected:
     void work() {
         faulty = false;
         other->run({"wait", 0.5});
-        if (shownThere("root/emailTxt")) {
-            other->run({"click", "root/emailTxt"});
-            other->run({"type", service.email});
-            other->run({"click", "root/pwdTxt"});
-            other->run({"type", service.password});
-            other->run({"click", "root/login_Btn"});
-            other->run({"wait", 0.5});
-        }
+        if (shownThere("root/emailTxt"))
+            fillInThere(*other);
         faulty = true;
         if (random.chance(0.7)) {
             other->run({"click", "root/settingBtn"});
@@ -93,10 +83,7 @@ protected:
             ASSERT_TRUE(list.findChild(name)) << "not in the catalogue";
             const auto& row = list.child<Sprite>(name);
             ASSERT_TRUE(row.child("circle").shown()) << "not marked as downloaded";
-            deck->moveTo(row.child("point").stageBounds().center());
-            deck->down();
-            deck->wait(0.05);
-            deck->up();
+            press(row);
             awaitDrill(*deck);
             EXPECT_FALSE(shown("mainDrillLdr/failure"));
             EXPECT_TRUE(playSomeSteps(*deck, 1));
@@ -111,6 +98,7 @@ protected:
     }
 
     Mutator random{seed()};
+    QStringList arguments;
     std::optional<TrainerProcess> other;
     int requestsToLive = 0;
     /// Logging in goes well, so that there is something to break.

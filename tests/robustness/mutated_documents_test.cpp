@@ -109,10 +109,7 @@ protected:
         const auto& chosen = dynamic_cast<Sprite&>(*rows[row % rows.size()]);
         if (!chosen.shown())
             return;
-        deck->moveTo(chosen.child("point").stageBounds().center());
-        deck->down();
-        deck->wait(0.05);
-        deck->up();
+        press(chosen);
         awaitDrill(*deck);
     }
 

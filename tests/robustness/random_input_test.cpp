@@ -150,10 +150,7 @@ protected:
         const auto& row = dynamic_cast<Sprite&>(*rows[random.below(int(rows.size()))]);
         if (!row.shown())
             return;
-        deck->moveTo(row.child("point").stageBounds().center());
-        deck->down();
-        deck->wait(0.05);
-        deck->up();
+        press(row);
     }
 
     const QStringList drills{"tz_training02", "hydraulic_failure", "electrical_failure",

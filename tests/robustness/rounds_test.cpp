@@ -115,10 +115,7 @@ TEST_F(MobileRounds, ClosingADrillAndOpeningItAgainLeavesNothingBehind) {
                    const auto& rows = deck->get<Sprite>("root/containerMc/content").children();
                    ASSERT_GE(rows.size(), 2U);
                    const auto& row = dynamic_cast<Sprite&>(*rows[round % 2]);
-                   deck->moveTo(row.child("point").stageBounds().center());
-                   deck->down();
-                   deck->wait(0.05);
-                   deck->up();
+                   press(row);
                    awaitDrill(*deck);
                    Trainee(*deck).play();
                    deck->wait(1);

@@ -2,6 +2,7 @@
 
 #include "platform/pending_work.h"
 #include "support/keychain.h"
+#include "support/trainer_process.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +44,30 @@ void MobileDevice::fillIn(const QString& password) {
 void MobileDevice::logIn() {
     start();
     fillIn(service.password);
+}
+
+void MobileDevice::press(const Sprite& row) {
+    deck->moveTo(row.child("point").stageBounds().center());
+    deck->down();
+    deck->wait(0.05);
+    deck->up();
+}
+
+QStringList MobileDevice::writeSettingsForAnother() {
+    const QString path = folder.filePath("settings.ini");
+    writeFile(path, QString("endpoint=%1\napiKey=%2\nstorageDirectory=%3\n")
+                        .arg(service.endpoint(), service.apiKey, folder.path())
+                        .toUtf8());
+    return {"--platform", "AND", "--settings", path};
+}
+
+void MobileDevice::fillInThere(TrainerProcess& other) {
+    other.run({"click", "root/emailTxt"});
+    other.run({"type", service.email});
+    other.run({"click", "root/pwdTxt"});
+    other.run({"type", service.password});
+    other.run({"click", "root/login_Btn"});
+    other.run({"wait", 0.5});
 }
 
 void MobileDevice::useSetting(const QString& button) {

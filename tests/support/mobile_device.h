@@ -10,6 +10,8 @@
 
 namespace a320 {
 
+class TrainerProcess;
+
 /// The trainer in its mobile setting, with storage of its own and the stand-in service.
 class MobileDevice : public testing::Test {
 protected:
@@ -21,6 +23,13 @@ protected:
     void fillIn(const QString& password);
     /// Starts the trainer and logs in by hand.
     void logIn();
+    /// Presses a row of the catalogue with a short touch.
+    void press(const Sprite& row);
+    /// Writes the settings into a file, for a trainer of another process on the same storage and
+    /// keychain, and gives the arguments that start it so.
+    QStringList writeSettingsForAnother();
+    /// Logs in by hand in a trainer of another process.
+    void fillInThere(TrainerProcess& other);
     /// Opens the settings and presses one of their buttons.
     void useSetting(const QString& button);
     void downloadAll() { useSetting("downLoadAllDrillBtn"); }
