@@ -225,31 +225,23 @@ struct Sighting {
     Bound mcdu;
 };
 
-Cells screenCells(const std::vector<MappingRow>& rows) {
+/// One cell for each row, by the row and the object it found.
+template <typename Describe>
+Cells cellsOf(const std::vector<MappingRow>& rows, Describe describe) {
     Cells cells;
-    for (const MappingRow& row : rows) {
-        if (!row.bound()) {
-            cells.emplace_back();
-            continue;
-        }
-        const DisplayObject& object = *row.object();
-        cells.push_back(QStringList{kindOf(object), commandsOf(object), framesOf(object)});
-    }
+    cells.reserve(rows.size());
+    for (const MappingRow& row : rows)
+        cells.push_back(row.bound() ? std::optional(describe(row, *row.object())) : std::nullopt);
     return cells;
 }
 
-Cells panelCells(const std::vector<MappingRow>& rows) {
-    Cells cells;
-    for (const MappingRow& row : rows) {
-        if (!row.bound()) {
-            cells.emplace_back();
-            continue;
-        }
-        const DisplayObject& control = *row.object();
-        cells.push_back(QStringList{kindOf(control), code(row.xmlData.property.value(0)),
-                                    positionsOf(control, row), settingsOf(control)});
-    }
-    return cells;
+QStringList screenCell(const MappingRow&, const DisplayObject& object) {
+    return {kindOf(object), commandsOf(object), framesOf(object)};
+}
+
+QStringList panelCell(const MappingRow& row, const DisplayObject& control) {
+    return {kindOf(control), code(row.xmlData.property.value(0)), positionsOf(control, row),
+            settingsOf(control)};
 }
 
 /// Binds every row of the name tables, as drills would on first use.
@@ -262,19 +254,20 @@ Sighting sight(Deck& deck) {
             continue;
         if (displayEntry(runners.context, key))
             initialiseScreenObjectData(runners.context, entry);
-        seen.screens[key] = screenCells(entry.elements);
+        seen.screens[key] = cellsOf(entry.elements, screenCell);
     }
     const ScreenElements scratchPad{
         XmlDrillScreenElement(XmlElement::parse(R"(<element name="scratchPad"/>)"))};
     for (MappingRow& row : tables.SCREEN_OBJECT_MAPPING.find("FMGC")->elements) {
         const QString page = row.isPage() ? row.xmlData.name : QString();
         runners.context.mcdu->fmgcDrillElementHandler(page, scratchPad, nullptr, false);
-        seen.mcdu[row.xmlData.name] = screenCells(row.isPage() ? row.elements : std::vector{row});
+        seen.mcdu[row.xmlData.name] =
+            cellsOf(row.isPage() ? row.elements : std::vector{row}, screenCell);
     }
     for (auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
         if (!entry.elements.empty())
             runners.panelCommands.controlsNamed(key, entry.elements.front().xmlData.name);
-        seen.panels[key] = panelCells(entry.elements);
+        seen.panels[key] = cellsOf(entry.elements, panelCell);
     }
     return seen;
 }
