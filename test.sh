@@ -3,7 +3,7 @@
 # Installs what is missing, checks the format, and runs every test without a display: in the
 # release build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
 # --long makes the runs of mutated files, random input, repeated rounds and killed downloads long
-# ones, which take hours in place of seconds.
+# ones: over an hour on 8 cores, most of it under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
