@@ -5,7 +5,7 @@
 
 namespace a320 {
 
-TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill)
+TouchListItemRenderer::TouchListItemRenderer(const ListedDrill& drill)
     : TouchListItemRenderer(drill, wrappedNameHeight(drill)) {}
 
 TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight)

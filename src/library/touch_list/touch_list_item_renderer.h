@@ -8,7 +8,7 @@ namespace a320 {
 /// A drill's row in the catalogue. It takes presses only where it draws something.
 class TouchListItemRenderer : public ITouchListItemRenderer {
 public:
-    explicit TouchListItemRenderer(ListedDrill drill);
+    explicit TouchListItemRenderer(const ListedDrill& drill);
     /// Takes the height of its wrapped name from an earlier row of the same name.
     TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight);
 
