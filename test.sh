@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: ./test.sh [--long] [ctest options]
 # Installs what is missing, checks the format, and runs every test without a display: in the
-# release build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
+# release build, then under AddressSanitizer and UndefinedBehaviorSanitizer. Last, clang-tidy reads
+# every source.
 # --long makes the runs of mutated files, random input, repeated rounds and killed downloads long
 # ones: over an hour on 8 cores, most of it under the sanitizers.
 set -euo pipefail
@@ -24,3 +25,5 @@ for preset in release sanitize; do
     tools/build.sh $preset
     tools/with-keychain.sh ctest --preset $preset --parallel "$(nproc)" "${ctest_options[@]}"
 done
+
+tools/tidy.sh

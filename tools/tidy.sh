@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: tools/tidy.sh [folder...]
-# Needs the package clang-tidy, and some minutes. Runs it over the sources, by default over all of them. JOBS limits the cores used.
+# Runs clang-tidy over the sources, by default over all of them; ./test.sh runs it last. It takes
+# some minutes: JOBS limits the cores used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
