@@ -1,5 +1,6 @@
 #include "driver/deck.h"
 
+#include "app/command_line.h"
 #include "driver/inspection.h"
 #include "panels/overview/hotspots.h"
 #include "platform/pending_work.h"
@@ -84,6 +85,16 @@ void prepareOffscreen() {
         static const QTemporaryDir folder;
         qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
     }
+}
+
+int runOffscreen(int argc, char** argv, const std::function<int(const QStringList&)>& body) {
+    const QStringList arguments(argv, argv + argc);
+    prepareOffscreen();
+    // The options are the tool's alone: the toolkit would take --platform for its own.
+    int programNameOnly = 1;
+    const QApplication application(programNameOnly, argv);
+    QApplication::setApplicationName("a320-trainer");
+    return runProgram([&] { return body(arguments); });
 }
 
 double Deck::Measurement::quantile(double share) const {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QKeySequence>
+#include <functional>
 
 namespace a320 {
 
@@ -12,6 +13,10 @@ class StageWindow;
 
 /// Call before the application object is made: has Qt work without a display.
 void prepareOffscreen();
+
+/// The main function of a tool over the trainer: runs the body with the command line, without a
+/// display, in an application named as the trainer, and turns a raised error into a message.
+int runOffscreen(int argc, char** argv, const std::function<int(const QStringList&)>& body);
 
 /// The whole application without a screen, on a clock stepped by hand, worked as a person would:
 /// all input enters through the window.

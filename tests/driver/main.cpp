@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 #include "driver/commands.h"
 
-#include <QApplication>
 #include <QJsonDocument>
 #include <iostream>
 
@@ -39,11 +38,5 @@ int drive(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList arguments(argv, argv + argc);
-    prepareOffscreen();
-    // The options are ours alone: the toolkit would take --platform for its own.
-    int programNameOnly = 1;
-    const QApplication application(programNameOnly, argv);
-    QApplication::setApplicationName("a320-trainer");
-    return runProgram([&] { return drive(arguments); });
+    return runOffscreen(argc, argv, drive);
 }

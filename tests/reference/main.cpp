@@ -1,8 +1,6 @@
-#include "app/command_line.h"
 #include "driver/deck.h"
 #include "reference/reference.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <iostream>
 
@@ -35,10 +33,5 @@ int run(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList arguments(argv, argv + argc);
-    prepareOffscreen();
-    int programNameOnly = 1;
-    const QApplication application(programNameOnly, argv);
-    QApplication::setApplicationName("a320-trainer");
-    return runProgram([&] { return run(arguments); });
+    return runOffscreen(argc, argv, run);
 }
