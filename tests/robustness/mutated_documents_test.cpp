@@ -152,6 +152,8 @@ TEST_F(MutatedService, AnswersAreTakenAndTheirDrillsPlayed) {
                 deck->click("root/mainDrillLdr");
             deck->wait(0.5);
         }
+        // The stand-in's own record would only grow.
+        service.requests.clear();
         ASSERT_FALSE(deck->ended()) << "round " << round;
     }
     RecordProperty("played", played);

@@ -169,8 +169,11 @@ TEST_P(RandomInput, NeverBreaksTheTrainer) {
             begin();
             ++trainers;
         }
-        if (event % 50 == 0)
+        if (event % 50 == 0) {
             survey();
+            // The stand-in's own record would only grow.
+            service.requests.clear();
+        }
         onADesk += showing("flightDeskPanel");
         try {
             act();
