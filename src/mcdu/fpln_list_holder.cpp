@@ -3,6 +3,8 @@
 #include "core/fonts.h"
 #include "mcdu/drawings/screen.h"
 
+#include <algorithm>
+
 namespace a320 {
 namespace {
 
@@ -63,12 +65,14 @@ void FplnListHolder::turnPage(const QString& keyName) {
 }
 
 void FplnListHolder::rotate(const QString& keyName) {
-    std::ranges::rotate(rows_, keyName == u"up_arrow" ? rows_.begin() + 1 : rows_.end() - 1);
+    // The iterator form, because clang cannot read the ranges one over this list.
+    std::rotate(rows_.begin(), keyName == u"up_arrow" ? rows_.begin() + 1 : rows_.end() - 1,
+                rows_.end());
     displayList();
 }
 
 void FplnListHolder::rewind() {
-    std::ranges::rotate(rows_, std::ranges::find(rows_, firstRow_));
+    std::rotate(rows_.begin(), std::ranges::find(rows_, firstRow_), rows_.end());
     upDownCount_ = 0;
     if (fuelAndWind_)
         displayText(false);
