@@ -2,17 +2,29 @@
 
 #include "stage/typefaces.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace a320 {
 namespace {
 
+constexpr int hiddenTop = 1;
+
 QWidget* makeEditor(InputField::Kind kind) {
     if (kind == InputField::Paragraphs) {
-        auto* editor = new QTextEdit;
-        editor->setAcceptRichText(false);
+        // The plain editor scrolls by whole lines, so a note scrolled to its end never shows its
+        // top line cut in half. It has no margin of its own, so that its view holds whole lines;
+        // the field's owner leaves the room around it.
+        auto* editor = new QPlainTextEdit;
+        editor->document()->setDocumentMargin(0);
         editor->setFrameShape(QFrame::NoFrame);
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -29,8 +41,32 @@ QLineEdit* asLine(QWidget& widget) {
     return qobject_cast<QLineEdit*>(&widget);
 }
 
-QTextEdit& asParagraphs(QWidget& widget) {
-    return dynamic_cast<QTextEdit&>(widget);
+QPlainTextEdit& asParagraphs(QWidget& widget) {
+    return dynamic_cast<QPlainTextEdit&>(widget);
+}
+
+/// The height of one line as the editor lays it out, which rounds the font's own spacing.
+double lineHeight(QPlainTextEdit& editor) {
+    editor.setPlainText("X");
+    const double height = editor.document()
+                              ->documentLayout()
+                              ->blockBoundingRect(editor.document()->firstBlock())
+                              .height();
+    editor.clear();
+    return height > 0 ? height : std::ceil(QFontMetricsF(editor.font()).lineSpacing());
+}
+
+/// A field of several lines is as tall as the whole lines that fit, so that the last line typed
+/// shows whole and the view can scroll no further than that. The editor wants a pixel to spare
+/// below its last line.
+void showWholeLines(QPlainTextEdit& editor, QSize size) {
+    const double line = lineHeight(editor);
+    const double lines = std::max(1.0, std::floor((size.height() - 1) / line));
+    size.setHeight(static_cast<int>(std::ceil(lines * line)) + 1);
+    editor.setFixedSize(size);
+    // Descenders of the line above the first whole one reach a little way down into the view;
+    // the top strip stays hidden, where the first line's own glyphs never reach.
+    editor.viewport()->setMask(QRegion(0, hiddenTop, size.width(), size.height()));
 }
 
 } // namespace
@@ -47,7 +83,9 @@ InputField::InputField(QSizeF size, const TextFormat& format, Kind kind)
         connect(line, &QLineEdit::textChanged, this, edited);
         connect(line, &QLineEdit::returnPressed, this, [this] { dispatch(Input::Submitted); });
     } else {
-        connect(&asParagraphs(widget()), &QTextEdit::textChanged, this, edited);
+        auto& editor = asParagraphs(widget());
+        showWholeLines(editor, size.toSize());
+        connect(&editor, &QPlainTextEdit::textChanged, this, edited);
     }
 }
 
@@ -92,6 +130,13 @@ std::optional<QString> InputField::shownText() const {
 
 QScrollBar* InputField::ownScrollBar() const {
     return asLine(widget()) ? nullptr : asParagraphs(widget()).verticalScrollBar();
+}
+
+void InputField::whenScrolled(QObject& context, std::function<void()> heard) const {
+    if (asLine(widget()))
+        return;
+    connect(&asParagraphs(widget()), &QPlainTextEdit::updateRequest, &context,
+            [heard = std::move(heard)] { heard(); });
 }
 
 } // namespace a320

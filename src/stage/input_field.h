@@ -3,6 +3,8 @@
 #include "stage/text_format.h"
 #include "stage/widget_object.h"
 
+#include <functional>
+
 class QScrollBar;
 
 namespace a320 {
@@ -30,6 +32,9 @@ public:
 private:
     friend class ScrollBar;
     QScrollBar* ownScrollBar() const;
+    /// The editor moves its own scroll bar without a word when it follows the cursor; this hears
+    /// of every such move.
+    void whenScrolled(QObject& context, std::function<void()> heard) const;
 
     bool writing_ = false;
 };

@@ -23,11 +23,13 @@ void ScrollBar::setScrollTarget(const InputField& field) {
     const auto followRange = [this, target] {
         bar().setRange(target->minimum(), target->maximum());
         bar().setPageStep(target->pageStep());
+        bar().setValue(target->value());
         bar().setEnabled(target->maximum() > 0);
     };
     followRange();
     connect(target, &QScrollBar::rangeChanged, this, followRange);
     connect(target, &QScrollBar::valueChanged, &bar(), &QScrollBar::setValue);
+    field.whenScrolled(*this, [this, target] { bar().setValue(target->value()); });
     connect(&bar(), &QScrollBar::valueChanged, target, &QScrollBar::setValue);
 }
 

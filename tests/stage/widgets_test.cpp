@@ -37,6 +37,19 @@ TEST_F(Widgets, TypingGoesToTheFocusedFieldAloneAndToTheStageAfterAPressBeside) 
     EXPECT_GT(bar.value(), 0);
 }
 
+TEST_F(Widgets, TheScrollBarOfANoteFollowsTypingToItsEnd) {
+    auto& notes = root.addAt<InputField>({50, 50}, "notes", QSizeF(200, 40), TextFormat{},
+                                         InputField::Paragraphs);
+    auto& bar = root.addAt<ScrollBar>({250, 50}, "bar", QSizeF(10, 40), Colour{});
+    bar.setScrollTarget(notes);
+    deck.click("root/notes");
+    for (int word = 0; word < 60; ++word) {
+        deck.type("word ");
+        ASSERT_EQ(bar.value(), bar.maximum()) << "after word " << word;
+    }
+    EXPECT_GT(bar.maximum(), 3);
+}
+
 TEST_F(Widgets, AComboBoxIsPickedFromWithThePointer) {
     auto& box = root.addAt<ComboBox>({50, 50}, "box", QSizeF(200, 24), TextFormat{});
     box.setItems({"APU", "BLEED", "COND"});

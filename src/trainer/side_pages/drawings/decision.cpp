@@ -97,11 +97,13 @@ void addNotes(Sprite& main) {
         const QRectF well = cell(index, 2, notesY, notesHeight);
         main.graphics().roundRect(well, ui::cornerRadius - 1,
                                   filled(ui::backdrop).outlined(ui::border));
-        const QRectF text = well.adjusted(4, 3, -barWidth - 4, -3);
+        const QRectF inside = well.adjusted(4, 3, -barWidth - 4, -3);
+        // A field of several lines has no margin of its own.
+        const QRectF text = inside.adjusted(4, 4, -4, -4);
         auto& field = main.addAt<InputField>(text.topLeft(), numbered("inputText", index),
                                              text.size(), ui::body, InputField::Paragraphs);
-        auto& bar = main.addAt<ScrollBar>(text.topRight(), numbered("scroll", index),
-                                          QSizeF(barWidth, text.height()), ui::mutedInk);
+        auto& bar = main.addAt<ScrollBar>(inside.topRight(), numbered("scroll", index),
+                                          QSizeF(barWidth, inside.height()), ui::mutedInk);
         bar.setScrollTarget(field);
         bar.hide();
     }
