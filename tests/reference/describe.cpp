@@ -1,0 +1,162 @@
+#include "reference/describe.h"
+
+#include "controls/fire_push_button.h"
+#include "controls/guards.h"
+#include "controls/lever.h"
+#include "controls/panel_readouts.h"
+#include "controls/rotary_selector.h"
+#include "controls/thrust_lever.h"
+#include "displays/display_classes.h"
+#include "displays/screen_commands.h"
+#include "mapping/mapping_row.h"
+#include "mapping/name_tables.h"
+#include "reference/markdown.h"
+
+#include <cxxabi.h>
+
+namespace a320::reference {
+namespace {
+
+QString frameText(const Clip& clip, int frame) {
+    for (const QString& label : clip.labels())
+        if (clip.frameNamed(label) == frame)
+            return label;
+    return QString::number(frame);
+}
+
+template <typename Kind>
+std::optional<QStringList> detentsOf(const DisplayObject& control) {
+    if (!dynamic_cast<const Kind*>(&control))
+        return std::nullopt;
+    QStringList labels;
+    for (const Lever::Detent& detent : Kind::detents)
+        labels << detent.label;
+    return labels;
+}
+
+std::optional<QStringList> leverDetents(const DisplayObject& control) {
+    for (const auto& detents :
+         {detentsOf<EngineMasterSwitch>(control), detentsOf<FlapLever>(control),
+          detentsOf<GearLever>(control), detentsOf<SpeedBrakeLever>(control),
+          detentsOf<ThrustLever>(control)})
+        if (detents)
+            return detents;
+    return std::nullopt;
+}
+
+/// These kinds take a system state and show nothing of it.
+bool ignoresSystemState(const DisplayObject& control) {
+    if (dynamic_cast<const FirePushButton*>(&control))
+        return false;
+    return dynamic_cast<const Lever*>(&control) || dynamic_cast<const RotarySelector*>(&control) ||
+           dynamic_cast<const MultiPositionSwitch*>(&control) ||
+           dynamic_cast<const FcuPanelDisplay*>(&control) ||
+           dynamic_cast<const PanelDisplayObject*>(&control);
+}
+
+} // namespace
+
+QString kindOf(const DisplayObject& object) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    QString kind = QString::fromLatin1(status == 0 ? name.get() : typeid(object).name());
+    kind.remove("a320::");
+    kind.remove("(anonymous namespace)::");
+    if (kind.startsWith("Symbol<"))
+        kind = kind.mid(7).section(',', 0, 0);
+    return kind;
+}
+
+QString framesOf(const DisplayObject& object) {
+    const auto* clip = dynamic_cast<const Clip*>(&object);
+    if (!clip || clip->totalFrames() < 2)
+        return {};
+    const QStringList labels = clip->labels();
+    if (labels.size() == clip->totalFrames())
+        return codes(labels);
+    QStringList labelled;
+    for (const QString& label : labels)
+        labelled << QString("%1 (%2)").arg(code(label)).arg(*clip->frameNamed(label));
+    const QString count = QString("%1 frames").arg(clip->totalFrames());
+    return labelled.isEmpty() ? count : count + ": " + labelled.join(", ");
+}
+
+QString commandsOf(const DisplayObject& object) {
+    QStringList commands;
+    const bool isClip = dynamic_cast<const Clip*>(&object);
+    if (isClip || dynamic_cast<const IGoToFrame*>(&object))
+        commands << "gotoFrame";
+    if (isClip)
+        commands << "gotoAndPlay"
+                 << "play";
+    if (dynamic_cast<const TextField*>(&object))
+        commands << "text"
+                 << "addColourText";
+    else if (dynamic_cast<const IColourText*>(&object))
+        commands << "addColourText";
+    if (dynamic_cast<const IPointerPosition*>(&object))
+        commands << "pointerPosition";
+    if (dynamic_cast<const IPulsing*>(&object))
+        commands << "pulsing";
+    if (dynamic_cast<const IPosition*>(&object))
+        commands << "position";
+    if (dynamic_cast<const ILimitMarks*>(&object))
+        commands << "amberPosition"
+                 << "redPosition";
+    if (dynamic_cast<const IAltiPosition*>(&object))
+        commands << "altiPosition";
+    return commands.join(' ');
+}
+
+QString positionsOf(const DisplayObject& control, const MappingRow& row) {
+    if (row.xmlData.property.value(0) != ControllablePanelObjectMapping::STATE_ACHIEVED)
+        return "any action";
+    if (const auto detents = leverDetents(control)) {
+        const QString listed = codes(*detents);
+        return dynamic_cast<const ThrustLever*>(&control)
+                   ? listed + ", or between CLB and IDLE a percentage"
+                   : listed;
+    }
+    if (dynamic_cast<const ContinuousRotarySelector*>(&control))
+        return "a number; the knob counts from it to less than 61 above";
+    if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control)) {
+        QStringList frames;
+        for (int frame = 1; frame <= positions->totalFrames(); ++frame)
+            frames << QString("`%1` (%2)").arg(frame).arg(frameText(*positions, frame));
+        return "a frame's number: " + frames.join(", ");
+    }
+    if (const QString table = row.xmlData.parameter.value.value_or(QString()); !table.isEmpty())
+        return "the number of an angle: " + codes(table.split(','));
+    return "the position it reports";
+}
+
+QString settingsOf(const DisplayObject& control) {
+    QStringList settings;
+    if (dynamic_cast<const ISystemCommand*>(&control) && !ignoresSystemState(control))
+        settings << "`system-set`";
+    if (dynamic_cast<const ITextUserCommand*>(&control))
+        settings << "`user-set` (text)";
+    else if (dynamic_cast<const IFlagUserCommand*>(&control))
+        settings << "`user-set` (on or off)";
+    if (dynamic_cast<const ISystemSound*>(&control))
+        settings << "`sound`";
+    return settings.join(", ");
+}
+
+QString objectColumn(const MappingRow& row) {
+    return row.sceneData.name == row.xmlData.name ? QString() : code(row.sceneData.name);
+}
+
+QString variantsOf(const MappingRow& row) {
+    return row.xmlData.variant.isEmpty() ? "all" : row.xmlData.variant.join(' ');
+}
+
+const DisplayClass* displayClassOf(const QString& id) {
+    for (const DisplayClass& known : displayClasses())
+        if (id == QLatin1String(known.id))
+            return &known;
+    return nullptr;
+}
+
+} // namespace a320::reference

@@ -1,0 +1,60 @@
+#include "reference/sighting.h"
+
+#include "drill/mcdu_link.h"
+#include "drill/screen_rows.h"
+#include "driver/deck.h"
+#include "reference/describe.h"
+#include "reference/markdown.h"
+
+namespace a320::reference {
+namespace {
+
+/// One cell for each row, by the row and the object it found.
+template <typename Describe>
+Cells cellsOf(const std::vector<MappingRow>& rows, Describe describe) {
+    Cells cells;
+    cells.reserve(rows.size());
+    for (const MappingRow& row : rows)
+        cells.push_back(row.bound() ? std::optional(describe(row, *row.object())) : std::nullopt);
+    return cells;
+}
+
+QStringList screenCell(const MappingRow&, const DisplayObject& object) {
+    return {kindOf(object), commandsOf(object), framesOf(object)};
+}
+
+QStringList panelCell(const MappingRow& row, const DisplayObject& control) {
+    return {kindOf(control), code(row.xmlData.property.value(0)), positionsOf(control, row),
+            settingsOf(control)};
+}
+
+} // namespace
+
+Sighting sight(Deck& deck) {
+    Sighting seen;
+    DrillRunners& runners = deck.trainer().drillRunners;
+    NameTables& tables = deck.trainer().nameTables;
+    for (auto& [key, entry] : tables.SCREEN_OBJECT_MAPPING.entries()) {
+        if (key == "FMGC")
+            continue;
+        if (displayEntry(runners.context, key))
+            initialiseScreenObjectData(runners.context, entry);
+        seen.screens[key] = cellsOf(entry.elements, screenCell);
+    }
+    const ScreenElements scratchPad{
+        XmlDrillScreenElement(XmlElement::parse(R"(<element name="scratchPad"/>)"))};
+    for (MappingRow& row : tables.SCREEN_OBJECT_MAPPING.find("FMGC")->elements) {
+        const QString page = row.isPage() ? row.xmlData.name : QString();
+        runners.context.mcdu->fmgcDrillElementHandler(page, scratchPad, nullptr, false);
+        seen.mcdu[row.xmlData.name] =
+            cellsOf(row.isPage() ? row.elements : std::vector{row}, screenCell);
+    }
+    for (auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
+        if (!entry.elements.empty())
+            runners.panelCommands.controlsNamed(key, entry.elements.front().xmlData.name);
+        seen.panels[key] = cellsOf(entry.elements, panelCell);
+    }
+    return seen;
+}
+
+} // namespace a320::reference
