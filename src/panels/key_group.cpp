@@ -13,6 +13,9 @@ void KeyGroup::makeCurrent(PushButton& key) {
 
 void KeyGroup::onPress(const Event& event) {
     auto* pressed = event.currentTargetAs<PushButton>();
+    // The drill counts a key at its release, so here the key still says whether it was expected.
+    if (!pressed->accessible())
+        return;
     PushButton* former = std::exchange(current_, nullptr);
     if (former)
         former->selectOff();

@@ -6,7 +6,8 @@ namespace a320 {
 
 /// Keys of which one at most is current, and lit. Pressing the current key leaves none.
 ///
-/// It follows every press, also one that the drill does not expect.
+/// A press that the drill does not expect shows the key's marker and moves no light, as with any
+/// other control: the trainee must not see a transmitter or an overlay change that was refused.
 class KeyGroup : public QObject {
 public:
     /// Adding a key again changes nothing.

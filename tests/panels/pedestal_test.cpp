@@ -2,6 +2,7 @@
 #include "controls/thrust_lever.h"
 #include "driver/deck.h"
 #include "support/printers.h"
+#include "trainer/incorrect_tooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,23 @@ TEST(Transponder, KeepsACompleteCodeAndDropsAnUnfinishedOne) {
 
 TEST(AudioPanel, HasOneTransmitterAndReturnsToVhf1WhenOpened) {
     Deck deck;
-    show(deck, "ACP_RMP_1");
+    Panel& panel = show(deck, "ACP_RMP_1");
     const auto lit = [&](const QString& key) {
         return deck.find("panel:ACP_RMP_1/" + key + "/lines").visible();
     };
+    const auto markers = [&] {
+        return std::ranges::count_if(panel.children(), [](const DisplayObject* child) {
+            return dynamic_cast<const IncorrectTooltip*>(child) != nullptr;
+        });
+    };
+    deck.click("panel:ACP_RMP_1/cab_tx");
+    EXPECT_EQ(markers(), 1);
+    EXPECT_FALSE(lit("cab_tx")) << "a press that the drill does not expect moves no light";
+    EXPECT_TRUE(lit("vhf1_tx"));
+    deck.wait(1.1);
+
+    for (const char* key : {"hf2_tx", "cab_tx", "vhf2_tx"})
+        deck.get<PanelControl>("panel:ACP_RMP_1/" + QString(key)).setAccessible(true);
     deck.click("panel:ACP_RMP_1/hf2_tx");
     EXPECT_TRUE(lit("vhf1_tx"));
     deck.click("panel:ACP_RMP_1/cab_tx");
