@@ -18,7 +18,8 @@ namespace {
 
 constexpr int hiddenTop = 1;
 
-QWidget* makeEditor(InputField::Kind kind) {
+QWidget* makeEditor(InputField::Kind kind, const TextFormat& format) {
+    QWidget* made = nullptr;
     if (kind == InputField::Paragraphs) {
         // The plain editor scrolls by whole lines, so a note scrolled to its end never shows its
         // top line cut in half. It has no margin of its own, so that its view holds whole lines;
@@ -29,12 +30,15 @@ QWidget* makeEditor(InputField::Kind kind) {
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->setTabChangesFocus(true);
-        return editor;
+        made = editor;
+    } else {
+        auto* editor = new QLineEdit;
+        editor->setFrame(false);
+        editor->setEchoMode(kind == InputField::Password ? QLineEdit::Password : QLineEdit::Normal);
+        made = editor;
     }
-    auto* editor = new QLineEdit;
-    editor->setFrame(false);
-    editor->setEchoMode(kind == InputField::Password ? QLineEdit::Password : QLineEdit::Normal);
-    return editor;
+    made->setFont(widgetFont(format));
+    return made;
 }
 
 QLineEdit* asLine(QWidget& widget) {
@@ -59,21 +63,22 @@ double lineHeight(QPlainTextEdit& editor) {
 /// A field of several lines is as tall as the whole lines that fit, so that the last line typed
 /// shows whole and the view can scroll no further than that. The editor wants a pixel to spare
 /// below its last line.
-void showWholeLines(QPlainTextEdit& editor, QSize size) {
-    const double line = lineHeight(editor);
+QSizeF shownSize(QWidget& widget, QSizeF size) {
+    auto* editor = qobject_cast<QPlainTextEdit*>(&widget);
+    if (!editor)
+        return size;
+    const double line = lineHeight(*editor);
     const double lines = std::max(1.0, std::floor((size.height() - 1) / line));
-    size.setHeight(static_cast<int>(std::ceil(lines * line)) + 1);
-    editor.setFixedSize(size);
-    // Descenders of the line above the first whole one reach a little way down into the view;
-    // the top strip stays hidden, where the first line's own glyphs never reach.
-    editor.viewport()->setMask(QRegion(0, hiddenTop, size.width(), size.height()));
+    return {size.width(), std::ceil(lines * line) + 1};
 }
 
 } // namespace
 
 InputField::InputField(QSizeF size, const TextFormat& format, Kind kind)
-    : WidgetObject(makeEditor(kind), size) {
-    widget().setFont(widgetFont(format));
+    : InputField(*makeEditor(kind, format), size, format) {}
+
+InputField::InputField(QWidget& editor, QSizeF size, const TextFormat& format)
+    : WidgetObject(&editor, shownSize(editor, size)) {
     setColour(format.colour);
     const auto edited = [this] {
         if (!writing_)
@@ -83,9 +88,12 @@ InputField::InputField(QSizeF size, const TextFormat& format, Kind kind)
         connect(line, &QLineEdit::textChanged, this, edited);
         connect(line, &QLineEdit::returnPressed, this, [this] { dispatch(Input::Submitted); });
     } else {
-        auto& editor = asParagraphs(widget());
-        showWholeLines(editor, size.toSize());
-        connect(&editor, &QPlainTextEdit::textChanged, this, edited);
+        auto& paragraphs = asParagraphs(widget());
+        connect(&paragraphs, &QPlainTextEdit::textChanged, this, edited);
+        // Descenders of the line above the first whole one reach a little way down into the
+        // view; the top strip stays hidden, where the first line's own glyphs never reach.
+        const QSize shown = paragraphs.size();
+        paragraphs.viewport()->setMask(QRegion(0, hiddenTop, shown.width(), shown.height()));
     }
 }
 

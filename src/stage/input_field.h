@@ -30,6 +30,8 @@ public:
     std::optional<QString> shownText() const override;
 
 private:
+    InputField(QWidget& editor, QSizeF size, const TextFormat& format);
+
     friend class ScrollBar;
     QScrollBar* ownScrollBar() const;
     /// The editor moves its own scroll bar without a word when it follows the cursor; this hears
