@@ -8,9 +8,9 @@
 namespace {
 
 /// The media framework keeps idle streaming threads for the next picture, and Qt keeps a record
-/// of each thread that has called it, freed when that thread ends. Left to the end of the process,
-/// such a record showed as a leak after the thousands of videos of a long run, so the tests let
-/// those threads end first. The framework is loaded only with the first video.
+/// of each thread that has called it, freed only when that thread ends. Records still held at the
+/// end of the process can show as leaks after the thousands of videos of a long run, so the tests
+/// first let the framework's task threads end. The framework is loaded only with the first video.
 void endMediaThreads() {
     using Cleanup = void (*)();
     if (auto* cleanup = reinterpret_cast<Cleanup>(dlsym(RTLD_DEFAULT, "gst_task_cleanup_all")))
