@@ -20,16 +20,17 @@ void ScrollBar::setScrollTarget(const InputField& field) {
     QScrollBar* const target = field.ownScrollBar();
     if (!target)
         return;
-    const auto followRange = [this, target] {
+    const auto followValue = [this, target] { bar().setValue(target->value()); };
+    const auto followRange = [this, target, followValue] {
         bar().setRange(target->minimum(), target->maximum());
         bar().setPageStep(target->pageStep());
-        bar().setValue(target->value());
+        followValue();
         bar().setEnabled(target->maximum() > 0);
     };
     followRange();
     connect(target, &QScrollBar::rangeChanged, this, followRange);
     connect(target, &QScrollBar::valueChanged, &bar(), &QScrollBar::setValue);
-    field.whenScrolled(*this, [this, target] { bar().setValue(target->value()); });
+    field.whenScrolled(*this, followValue);
     connect(&bar(), &QScrollBar::valueChanged, target, &QScrollBar::setValue);
 }
 
