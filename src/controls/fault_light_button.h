@@ -14,7 +14,8 @@ public:
     static constexpr auto TWO_DOTS = "..";
     static constexpr EventType EVENT_ECAM_CALLBACK = EventDispatch::EVENT_ECAM_CALLBACK;
 
-    void onCreate() override { selectOff(); }
+    /// Shows the lower light as it stands, lit or not, and nothing more.
+    void onCreate() override { select(selectedOn()); }
 
     void setTopTextField(TextField* field) { topTextField_ = field; }
     void setBottomTextField(TextField* field) { bottomTextField_ = field; }

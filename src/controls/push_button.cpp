@@ -19,7 +19,9 @@ PushButton::PushButton(ControlContext& context, const Drawing& draw) : PanelCont
 }
 
 void PushButton::onCreate() {
-    selectOff();
+    // Binding must not change what the trainee sees: the panel's set-up, or the trainee's own
+    // press, may have lit the button before a drill first reached it.
+    select(selectedOn_);
     PanelControl::onCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "drill/altitude_watches.h"
 
 #include "core/event_dispatch.h"
+#include "displays/screen_commands.h"
 #include "drill/screen_rows.h"
 
 namespace a320 {
@@ -18,9 +19,15 @@ void AltitudeWatches::watch(const XmlDrillKey& key) {
         initialiseScreenObjectData(context_, *entry);
     if (!row->bound())
         return;
-    Sprite* display = row->object()->parent();
-    watches_[&key] = {display, toNumber(key.getConditionalValue())};
-    display->on(EventDispatch::ALT_POSITION_UPDATE_EVENT, this, &AltitudeWatches::onAltitude);
+    const Watch watch{row->object()->parent(), toNumber(key.getConditionalValue())};
+    // The tape reports only when it moves, so one that stands at the altitude already never would.
+    if (const auto* tape = dynamic_cast<const ICurrentPosition*>(row->object());
+        tape && watch.reached(tape->getCurrentPosition())) {
+        onReached_(key);
+        return;
+    }
+    watches_[&key] = watch;
+    watch.display->on(EventDispatch::ALT_POSITION_UPDATE_EVENT, this, &AltitudeWatches::onAltitude);
 }
 
 void AltitudeWatches::clear() {

@@ -15,7 +15,8 @@ public:
     AltitudeWatches(DrillContext& context, Callback onReached)
         : context_(context), onReached_(std::move(onReached)) {}
 
-    /// The key has to live until it is reached or cleared.
+    /// The key has to live until it is reached or cleared. One whose tape already stands at its
+    /// altitude is armed at once.
     void watch(const XmlDrillKey& key);
     void clear();
 

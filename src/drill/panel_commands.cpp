@@ -65,9 +65,12 @@ void PanelCommands::mainDrillMethod(const QString& panelId, DisplayObject& contr
     } else if (command == u"SOUND") {
         ControlAccess::setSound(control, value);
     } else if (command == u"USER-SET" && ControlAccess::hasUserState(control)) {
+        const QString kept = panelToKeep();
         context_.panels.openPanel(panelId);
         ControlAccess::setUserState(control, value);
         context_.panels.closePanel();
+        if (!kept.isEmpty())
+            context_.panels.openPanel(kept);
     }
 }
 
@@ -89,14 +92,22 @@ std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
     return controls;
 }
 
+QString PanelCommands::panelToKeep() const {
+    const Panel* shown = context_.panels.getCurrentDisplayedPanel();
+    return shown && shown->visible() && !startingStep ? shown->name() : QString();
+}
+
 void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel held) {
+    const QString kept = panelToKeep();
     const Panel& panel = context_.panels.openPanel(entry.type, false);
     const QString& variant = context_.controller.doreveType();
     for (DisplayObject* control : bindChildRows(entry.elements, panel, variant))
         if (auto* managed = dynamic_cast<IManagedDisplayComponent*>(control))
             managed->onCreate();
     context_.panels.closePanel();
-    if (held == HeldPanel::Reopen && !currentOpenPanal.isEmpty())
+    if (!kept.isEmpty())
+        context_.panels.openPanel(kept);
+    else if (held == HeldPanel::Reopen && !currentOpenPanal.isEmpty())
         context_.panels.openPanel(currentOpenPanal);
 }
 

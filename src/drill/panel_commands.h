@@ -36,12 +36,18 @@ public:
     QString currentOpenPanal;
     /// The panel that was open when the main step began.
     QString lastOpenPanal;
+    /// True while a main step starts: its runner then decides at the end which panel shows. At any
+    /// other time a binding or a USER-SET, which open a panel unseen, leave the trainee's panel
+    /// open, so that a control that has just become operable can be worked at once.
+    bool startingStep = false;
 
 private:
     void showOrClosePanel(const QString& panelId, const QString& state);
     void mainDrillMethod(const QString& panelId, DisplayObject& control, const QString& command,
                          const QString& value);
     void initialisePanelObjectData(MappingEntry& entry, HeldPanel held);
+    /// The panel on screen, which is to come back after the drill has reached into another.
+    QString panelToKeep() const;
 
     DrillContext& context_;
     bool settingControl_ = false;

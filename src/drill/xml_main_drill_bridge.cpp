@@ -10,6 +10,8 @@
 #include "trainer/help_box.h"
 #include "trainer/info_box.h"
 
+#include <QScopedValueRollback>
+
 namespace a320 {
 
 XmlMainDrillBridge::XmlMainDrillBridge(DrillContext& context, PanelCommands& commands,
@@ -72,6 +74,7 @@ void XmlMainDrillBridge::advance() {
 }
 
 void XmlMainDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
+    const QScopedValueRollback starting(commands_.startingStep, true);
     actions_.endStep();
     auto& helpBox = context_.deskChild<HelpBox>("helpBox");
     if (helpBox.helpPin().HelpPinButtonState() == HelpPinButton::OFF)

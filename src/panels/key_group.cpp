@@ -1,12 +1,19 @@
 #include "panels/key_group.h"
 
+#include "core/core_helper.h"
+
 namespace a320 {
 
 void KeyGroup::add(PushButton& key) {
     key.on(Pointer::Down, this, &KeyGroup::onPress);
+    if (!CoreHelper::findInArray(keys_, &key))
+        keys_.emplace_back(&key);
 }
 
 void KeyGroup::makeCurrent(PushButton& key) {
+    for (PushButton* other : keys_)
+        if (other && other != &key)
+            other->selectOff();
     key.selectOn();
     current_ = &key;
 }

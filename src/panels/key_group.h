@@ -12,12 +12,14 @@ class KeyGroup : public QObject {
 public:
     /// Adding a key again changes nothing.
     void add(PushButton& key);
-    /// Lights the key and makes it current, without unlighting any other.
+    /// Lights the key and makes it current, and puts out every other key of the group, so that
+    /// what shows lit is what the group counts as selected.
     void makeCurrent(PushButton& key);
 
 private:
     void onPress(const Event& event);
 
+    std::vector<QPointer<PushButton>> keys_;
     PushButton* current_ = nullptr;
 };
 

@@ -1,0 +1,96 @@
+#include "controls/push_button.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+
+#include <gtest/gtest.h>
+
+namespace a320 {
+namespace {
+
+/// Numbers the steps from 0. Each text is what follows `step`: further attributes, ">", content.
+QString steps(const QStringList& bodies) {
+    QString text;
+    for (int i = 0; i < bodies.size(); ++i)
+        text += QString(R"(<drill step="%1" )").arg(i) + bodies[i] + "</drill>";
+    return text;
+}
+
+/// The keys of a panel that are lit, in the order asked.
+QString lit(Deck& deck, const QString& panel, const QStringList& keys) {
+    QStringList on;
+    for (const QString& key : keys)
+        if (deck.get<PushButton>("panel:" + panel + "/" + key).selectedOn())
+            on << key;
+    return on.join(' ');
+}
+
+const QStringList efisKeys{"cstr", "wpt", "vord", "ndb", "arpt", "fd", "ls"};
+
+TEST(FirstBinding, LeavesTheEfisLightsThatTheSetUpLit) {
+    DrillDeck deck(
+        {steps({R"(><key action="CAPT_EFIS.cstr"/>)", R"(><key action="CAPT_EFIS.ls"/>)"})});
+    deck.open("CAPT_EFIS");
+    EXPECT_EQ(lit(deck, "CAPT_EFIS", efisKeys), "cstr fd");
+    // CSTR was the group's current key, so the press puts it out.
+    deck.click("panel:CAPT_EFIS/cstr");
+    EXPECT_EQ(deck.step(), 1);
+    EXPECT_EQ(lit(deck, "CAPT_EFIS", efisKeys), "fd");
+}
+
+TEST(FirstBinding, LeavesThePageKeyThatTheTraineeLitSelected) {
+    DrillDeck deck({steps({R"(delay="1">)", R"(><key action="ECAM_SWITCHING.clr"/>)"})});
+    deck.open("ECAM_SWITCHING");
+    deck.click("panel:ECAM_SWITCHING/eng");
+    deck.wait(1.1);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_EQ(lit(deck, "ECAM_SWITCHING", {"eng", "fuel"}), "eng");
+    EXPECT_TRUE(deck.find("display:ENGINE").shown());
+
+    deck.open("ECAM_SWITCHING");
+    deck.click("panel:ECAM_SWITCHING/fuel");
+    EXPECT_EQ(lit(deck, "ECAM_SWITCHING", {"eng", "fuel"}), "fuel");
+    EXPECT_TRUE(deck.find("display:FUEL").shown());
+}
+
+TEST(FirstBinding, OutsideAStepStartKeepsTheTraineesPanelOpen) {
+    DrillDeck deck({.steps = steps({R"(><key action="ELEC.gen1" c_type="conditional"
+            screen="FO_PFD" element="altimeter_tape" value="2000"/>)",
+                                    ">"}),
+                    .graphics = R"(<graphics><screen name="FO_PFD">
+        <element name="altimeter_tape" property="altiPosition" value="0"/>
+        <element name="altimeter_tape" property="complex-animation" value="climb"/>
+      </screen></graphics>
+      <animations id="climb">
+        <animation property="altiPosition" delay="0.1" time="4" value="4000"/>
+      </animations>)"});
+    deck.open("ELEC");
+    deck.wait(3);
+    EXPECT_EQ(deck.openPanel(), "ELEC");
+    EXPECT_TRUE(deck.find("panel:ELEC").shown());
+    deck.click("panel:ELEC/gen1");
+    EXPECT_EQ(deck.step(), 1);
+}
+
+TEST(ConditionalKey, IsArmedAtOnceWhenTheAltitudeIsAlreadyThere) {
+    const QString key = R"(<key action="ELEC.%1" c_type="conditional" screen="FO_PFD"
+                                element="altimeter_tape" value="%2"/>)";
+    DrillDeck deck(
+        {.steps = steps({R"(delay="1">)", ">" + key.arg("gen1", "4000") + key.arg("gen2", "-6000") +
+                                              key.arg("bat1", "8000")}),
+         .graphics = R"(<graphics><screen name="FO_PFD">
+        <element name="altimeter_tape" property="altiPosition" value="5000"/>
+      </screen></graphics>)"});
+    deck.open("ELEC");
+    deck.wait(1.1);
+    ASSERT_EQ(deck.step(), 1);
+    const auto operable = [&](const char* control) {
+        return deck.get<PanelControl>(QString("panel:ELEC/") + control).accessible();
+    };
+    EXPECT_TRUE(operable("gen1"));
+    EXPECT_TRUE(operable("gen2"));
+    EXPECT_FALSE(operable("bat1"));
+}
+
+} // namespace
+} // namespace a320
