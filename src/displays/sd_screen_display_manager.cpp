@@ -21,7 +21,15 @@ void SDScreenDisplayManager::writeLayer(const QString& pageId, const QString& la
         systemSelected_.clear();
         return;
     }
-    if (!pageId.isEmpty() && !DisplayManager::displayIds().contains(pageId))
+    const bool known = pageId.isEmpty() || DisplayManager::displayIds().contains(pageId);
+    if (layer == "SELECTEDSCREEN" && !known) {
+        // A page that no display serves still takes the screen from the trainee; the drill's
+        // last page that can be shown stays.
+        userSelected_.clear();
+        onUserSelectionDropped();
+        return;
+    }
+    if (!known)
         return;
     if (layer == "USERSELECTED") {
         userSelected_ = pageId;

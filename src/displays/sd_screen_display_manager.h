@@ -16,7 +16,8 @@ public:
     explicit SDScreenDisplayManager(DisplayManager& displays) : displays_(displays) {}
 
     /// Writes a layer, named in any letter case, then closes the page and shows the one that wins.
-    /// An id of no display leaves the layer as it is.
+    /// An id of no display leaves the layer as it is, but as the drill's page it still drops the
+    /// trainee's.
     void initSDScreen(const QString& pageId, const QString& layer);
 
     /// The page chosen last; empty before the first.
