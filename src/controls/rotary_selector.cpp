@@ -15,7 +15,8 @@ constexpr double repeatSeconds = 0.01;
 } // namespace
 
 RotarySelector::RotarySelector(ControlContext& context, const Drawing& draw)
-    : PanelControl(context, draw) {
+    : PanelControl(context, draw),
+      springTimer_(springSeconds, Timer::Once, [this] { onSpringTimerComplete(); }) {
     setChildrenTakePointer(false);
     on(Pointer::Down, this, &RotarySelector::onMouseDown);
 }
@@ -38,7 +39,7 @@ void RotarySelector::onMouseDown(const PointerEvent& event) {
 
 void RotarySelector::rotate(Direction) {
     if (springLoaded_)
-        setDelay(springSeconds, *this, [this] { onSpringTimerComplete(); });
+        springTimer_.restart();
 }
 
 void RotarySelector::onSpringTimerComplete() {
@@ -65,6 +66,7 @@ void AngularRotarySelector::turnTo(int index) {
 }
 
 void AngularRotarySelector::setPosition(int position) {
+    cancelSpringReturn();
     if (index() >= 0)
         turnTo(position);
 }
@@ -143,6 +145,8 @@ void ContinuousRotarySelector::setPosition(double degrees) {
 }
 
 void ContinuousRotarySelector::setUserCommand(const QString& value) {
+    cancelSpringReturn();
+    onMouseUp();
     const double degrees =
         xyLinearInterpolation(toNumber(value), limitValues_, limitDegrees_, true);
     setPosition(toInt(roundHalfUp(degrees)));

@@ -31,11 +31,14 @@ protected:
     /// Only starts the spring; the kinds turn first.
     virtual void rotate(Direction direction);
     void onSpringTimerComplete();
+    /// For a position that the drill sets, which the spring must not undo.
+    void cancelSpringReturn() { springTimer_.stop(); }
 
 private:
     DisplayObject* selectorGraphic_ = nullptr;
     double initialDegrees_ = 0;
     bool springLoaded_ = false;
+    Timer springTimer_;
 };
 
 /// Steps through a table of angles.
@@ -48,7 +51,7 @@ public:
 
     /// The index of the angle, or -1 at one that is not in the table.
     double position() const override { return index(); }
-    /// Works only from and to an angle of the table.
+    /// Works only from and to an angle of the table. Cancels a pending spring return.
     void setPosition(int position);
     void setUserCommand(const QString& value) override { setPosition(toInt(toNumber(value))); }
 
@@ -86,7 +89,7 @@ public:
     double position() const override { return value_; }
     /// Takes an angle, where position() gives a value.
     void setPosition(double degrees);
-    /// Takes a value.
+    /// Takes a value. Stops a spring return and a held turn, either of which would undo it.
     void setUserCommand(const QString& value) override;
 
 protected:

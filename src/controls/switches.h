@@ -17,7 +17,11 @@ public:
     void setPositionIds(QStringList labels) { positionIds_ = std::move(labels); }
     /// Also goes there.
     void setDefaultPositionId(const QString& label);
-    void gotoPosition(const QString& label) { gotoAndStop(label); }
+    /// A position that is set cancels a pending spring return, which would undo it.
+    void gotoPosition(const QString& label) {
+        springTimer_.stop();
+        gotoAndStop(label);
+    }
     virtual void reset() { gotoAndStop(defaultPosition_); }
 
     /// The frame's number.

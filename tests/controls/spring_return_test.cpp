@@ -1,0 +1,35 @@
+#include "controls/bench.h"
+
+namespace a320 {
+namespace {
+
+using SpringReturn = Bench;
+
+// The trainee's step starts a return; a position that the drill sets before it comes stays.
+TEST_F(SpringReturn, GivesWayToAPositionThatTheDrillSets) {
+    auto& toggle = mount<VerticalThreePositionSwitch1>("man_vs_ctl");
+    toggle.setSpringLoaded(true);
+    toggle.setDefaultPositionId("POSITION_2");
+    auto& knob = mount<AngularRotarySelector2>("rudder_trim", {80, 0});
+    knob.setSelectorGraphic(&knob.child("btn"));
+    knob.setValidAngles({-40, 0, 40});
+    knob.setSpringLoaded(true);
+
+    const struct {
+        PanelControl& control;
+        double fx, fy;
+        QString set;
+        double position;
+    } cases[] = {{toggle, 0.5, 0.2, "POSITION_3", 3}, {knob, 0.8, 0.5, "0", 0}};
+    for (const auto& [control, fx, fy, set, position] : cases) {
+        SCOPED_TRACE(control.name().toStdString());
+        click(control, fx, fy);
+        wait(0.1);
+        dynamic_cast<ITextUserCommand&>(control).setUserCommand(set);
+        wait(1);
+        EXPECT_EQ(dynamic_cast<INumericPosition&>(control).position(), position);
+    }
+}
+
+} // namespace
+} // namespace a320
