@@ -1,5 +1,6 @@
 #include "panels/pedestal/drawings/ecam_switching.h"
 
+#include "controls/inert_control.h"
 #include "panels/drawings/panel_kit.h"
 
 namespace a320 {
@@ -25,13 +26,16 @@ void placePageKeys(PanelKit& kit, double row, std::initializer_list<const char*>
         kit.place<EcpButton>(name, keyAt(column++, row));
 }
 
-/// No drill uses these two, so they are only pictures.
+/// No drill uses these two, so a press on either shows the marker.
 void drawTestKeys(PanelKit& kit) {
     const QPointF cancel = keyAt(4, testRow);
     kit.paint().roundRect(centred(cancel, ecpKeySize.width() + 7, ecpKeySize.height() + 6), 3,
                           shadedDown({0x9AA3AB, 0x5C646B}).outlined(0x1B2025, 0.7));
-    drawPlainKey(kit.face().addAt<Clip>(keyAt(1, testRow)), ecpKeySize, "T.O\nCONFIG");
-    drawPlainKey(kit.face().addAt<Clip>(cancel), ecpKeySize, "EMER\nCANC");
+    const auto plainKey = [](const char* label) {
+        return [label](Clip& key) { drawPlainKey(key, ecpKeySize, label); };
+    };
+    kit.place<InertControl>("to_config", keyAt(1, testRow), plainKey("T.O\nCONFIG"));
+    kit.place<InertControl>("emer_canc", cancel, plainKey("EMER\nCANC"));
 }
 
 } // namespace

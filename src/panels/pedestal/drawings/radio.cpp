@@ -1,3 +1,4 @@
+#include "controls/inert_control.h"
 #include "core/colours.h"
 #include "panels/drawings/panel_kit.h"
 #include "panels/pedestal/acp_rmp_panel.h"
@@ -10,7 +11,8 @@ constexpr QRectF place(364, 345, 300, 352);
 constexpr double audioTop = 160;
 constexpr QSizeF radioKeySize(36, 22);
 
-/// A key or knob that is only drawn. Those without a name are not reached by anything.
+/// A key or knob that is only drawn: a press on it shows the marker. Those without a name are
+/// not reached by anything.
 struct Fitting {
     const char* placard;
     const char* name = "";
@@ -18,11 +20,12 @@ struct Fitting {
 };
 
 void drawRadioKey(PanelKit& kit, QPointF at, const Fitting& key) {
-    auto& clip = kit.place<Clip>(key.name, at);
-    drawKeyCap(clip.graphics(), centred({}, radioKeySize.width(), radioKeySize.height()));
-    clip.graphics().roundRect(centred({0, -5.5}, 14, 2.4), 1,
-                              filled(key.selected ? Colours::GREEN : 0x3A423D));
-    clip.addText({0, 3}, key.placard, art::smallPlacard);
+    kit.place<InertControl>(key.name, at, [&key](Clip& clip) {
+        drawKeyCap(clip.graphics(), centred({}, radioKeySize.width(), radioKeySize.height()));
+        clip.graphics().roundRect(centred({0, -5.5}, 14, 2.4), 1,
+                                  filled(key.selected ? Colours::GREEN : 0x3A423D));
+        clip.addText({0, 3}, key.placard, art::smallPlacard);
+    });
 }
 
 void drawRadioKeys(PanelKit& kit, QPointF first, std::initializer_list<Fitting> keys) {
@@ -61,8 +64,11 @@ void drawRadioManagement(PanelKit& kit) {
     drawRadioKeys(kit, {keys + 80, 96}, {{"HF2"}, {"AM"}});
 
     const QPointF tuner(222, 84);
-    drawRoundKnob(kit.place<Clip>({}, tuner), 23);
-    drawRoundKnob(kit.place<Clip>({}, tuner), 14);
+    // The outer and the inner knob of the frequency selector, one fitting.
+    kit.place<InertControl>({}, tuner, [](Clip& selector) {
+        drawRoundKnob(selector.add<Clip>({}), 23);
+        drawRoundKnob(selector.add<Clip>({}), 14);
+    });
 
     kit.bracket(keys + 22, keys + 218, 118, "STBY NAV");
     drawRadioKeys(kit, {keys, 137}, {{"NAV"}, {"VOR"}, {"ILS"}, {"MLS"}, {"ADF"}, {"BFO"}});
@@ -72,10 +78,11 @@ void drawRadioManagement(PanelKit& kit) {
 
 /// A knob that is pulled out to listen, and glows then.
 void drawReceptionKnob(PanelKit& kit, QPointF at, const Fitting& knob) {
-    auto& clip = kit.place<Clip>(knob.name, at);
-    if (knob.selected)
-        clip.graphics().circle({}, 12.2, filled(0xFFF4DA, 0.9));
-    drawRoundKnob(clip, 10);
+    kit.place<InertControl>(knob.name, at, [&knob](Clip& clip) {
+        if (knob.selected)
+            clip.graphics().circle({}, 12.2, filled(0xFFF4DA, 0.9));
+        drawRoundKnob(clip, 10);
+    });
     kit.placard(at - QPointF(0, 18), knob.placard, art::smallPlacard);
 }
 
