@@ -72,6 +72,19 @@ TEST(FirstBinding, OutsideAStepStartKeepsTheTraineesPanelOpen) {
     EXPECT_EQ(deck.step(), 1);
 }
 
+TEST(FirstBinding, AParallelDrillsUserSetKeepsTheTraineesPanelOpen) {
+    DrillDeck deck({.steps = R"(<drill step="0" delay="0.2"/><drill step="1" parallel1="true"/>)",
+                    .files = {{"parallel_drill1", R"(<p><steps><drill step="1" delay="1"/>
+        <drill step="2"><panel element="SERVICES.man_vs_ctl" user-set="POSITION_1"/></drill>
+      </steps></p>)"},
+                              {"parallel_graphic_control1", "<p/>"}}});
+    deck.open("ELEC");
+    deck.wait(1.5);
+    EXPECT_EQ(deck.openPanel(), "ELEC");
+    EXPECT_TRUE(deck.find("panel:ELEC").shown());
+    EXPECT_EQ(deck.get<INumericPosition>("panel:SERVICES/man_vs_ctl").position(), 1);
+}
+
 TEST(ConditionalKey, IsArmedAtOnceWhenTheAltitudeIsAlreadyThere) {
     const QString key = R"(<key action="ELEC.%1" c_type="conditional" screen="FO_PFD"
                                 element="altimeter_tape" value="%2"/>)";
