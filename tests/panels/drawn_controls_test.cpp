@@ -25,7 +25,9 @@ TEST(DrawnControls, WithoutADrillsUseShowTheMarkerWhenPressed) {
                  {"ACP_RMP_1", "vhf1_receive"},
                  {"ACP_RMP_3", "text=NAV"},
                  {"ACP_RMP_3", "text=VOICE"},
-                 {"ACP_RMP_2", "pa"}};
+                 {"ACP_RMP_2", "pa"},
+                 {"ADIRS", "text=ENT"},
+                 {"ADIRS", "text=N 2"}};
     Deck deck;
     deck.wait(0.1);
     for (const auto& [id, part] : cases) {

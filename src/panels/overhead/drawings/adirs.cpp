@@ -1,4 +1,5 @@
 #include "controls/drawings/materials.h"
+#include "controls/inert_control.h"
 #include "panels/drawings/panel_kit.h"
 #include "panels/overhead/side_panels.h"
 
@@ -34,10 +35,12 @@ void drawKeypad(PanelKit& kit, QPointF firstKey) {
     constexpr QSizeF pitch(28, 22);
     QPointF at = firstKey;
     for (const auto& row : keys) {
+        // No drill types on it, so a press on a key shows the marker.
         for (const char* key : row) {
-            drawKeyCap(kit.face().addAt<Shape>(at),
-                       centred({}, pitch.width() - 2, pitch.height() - 2));
-            kit.placard(at, key);
+            kit.place<InertControl>({}, at, [&](Clip& cap) {
+                drawKeyCap(cap.graphics(), centred({}, pitch.width() - 2, pitch.height() - 2));
+                cap.addText({}, key, art::placard);
+            });
             at.rx() += pitch.width();
         }
         at = {firstKey.x(), at.y() + pitch.height()};

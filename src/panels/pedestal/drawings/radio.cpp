@@ -43,9 +43,13 @@ void drawFrequency(PanelKit& kit, QPointF at, const QString& placard, const QStr
 }
 
 void drawTransferKey(PanelKit& kit, QPointF at) {
-    drawKeyCap(kit.paint(), centred(at, 36, 22));
+    const QRectF cap = centred({}, 36, 22);
+    drawKeyCap(kit.paint(), cap.translated(at));
     for (const double side : {-12.0, 12.0})
         kit.flowArrow({at, at + QPointF(side, 0)});
+    // The key is painted with its arrows on the plate; what takes the press lies over it unseen.
+    kit.place<InertControl>({}, at, [&cap](Clip& key) { drawKeyCap(key.graphics(), cap); })
+        .setAlpha(0);
 }
 
 void drawRadioManagement(PanelKit& kit) {
