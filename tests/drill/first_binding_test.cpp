@@ -1,4 +1,5 @@
 #include "controls/push_button.h"
+#include "drill/drill_runners.h"
 #include "support/drill_deck.h"
 #include "support/printers.h"
 #include "support/trainee.h"
@@ -26,6 +27,37 @@ QString lit(Deck& deck, const QString& panel, const QStringList& keys) {
 }
 
 const QStringList efisKeys{"cstr", "wpt", "vord", "ndb", "arpt", "fd", "ls"};
+
+/// What a control shows: its frame, its light, its position and its texts.
+QString shows(Deck& deck, const QString& path) {
+    const DisplayObject& control = deck.find(path);
+    QStringList state;
+    if (const auto* clip = dynamic_cast<const Clip*>(&control))
+        state << QString::number(clip->currentFrame());
+    if (const auto* button = dynamic_cast<const PushButton*>(&control))
+        state << (button->selectedOn() ? "lit" : "dark");
+    if (const auto* numeric = dynamic_cast<const INumericPosition*>(&control))
+        state << QString::number(numeric->position());
+    return (state + deck.texts(path)).join(' ');
+}
+
+TEST(FirstBinding, ChangesNothingThatAnyPanelShows) {
+    DrillDeck deck;
+    DrillRunners& runners = deck.trainer().drillRunners;
+    for (auto& [id, entry] : runners.context.tables.PANEL_OBJECT_MAPPING.entries()) {
+        if (entry.elements.empty() || id == PanelManager::FMGC)
+            continue;
+        deck.trainer().panelManager.openPanel(id);
+        std::map<QString, QString> before;
+        for (const MappingRow& row : entry.elements)
+            if (const QString path = "panel:" + id + '/' + row.sceneData.name;
+                deck.trainer().panelManager.find(id)->findChild(row.sceneData.name))
+                before[path] = shows(deck, path);
+        runners.panelCommands.controlsNamed(id, entry.elements.front().xmlData.name);
+        for (const auto& [path, state] : before)
+            EXPECT_EQ(shows(deck, path), state) << path.toStdString();
+    }
+}
 
 TEST(FirstBinding, LeavesTheEfisLightsThatTheSetUpLit) {
     DrillDeck deck(
