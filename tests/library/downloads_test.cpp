@@ -160,7 +160,7 @@ TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
     EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
 }
 
-TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
+TEST_F(Download, AChangedDrillIsReplacedWholeOrTriedAgainAtTheNextCheck) {
     addDrills({"A", "B"});
     logIn();
     EXPECT_EQ(check(), "");
@@ -177,7 +177,7 @@ TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
 
     service.overrides.clear();
     downloadAll();
-    EXPECT_EQ(check(), "03-05-2031 07:09");
+    EXPECT_EQ(check(), "03-05-2031 07:14");
     EXPECT_EQ(stored("B"), "<new/><new/>");
     EXPECT_FALSE(QFile::exists(storage("B/obsolete.xml")));
     EXPECT_EQ(fetched(), "22");
@@ -188,6 +188,44 @@ TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
     EXPECT_EQ(check(), "03-05-2031 07:24");
     EXPECT_EQ(check(), "03-05-2031 07:24");
     EXPECT_EQ(fetched(), "");
+}
+
+TEST_F(Download, OnlyTheDrillThatKeepsFailingIsFetchedAgainAndTheStampSkipsNoChange) {
+    addDrills({"A", "B", "C"});
+    logIn();
+    Clock::instance().setUtc({{2031, 3, 5}, {7, 9, 30}, Qt::UTC});
+    downloadAll();
+    fetched();
+    const QDateTime changedAt({2031, 3, 5}, {7, 10}, Qt::UTC);
+    service.changes = {{"B", changedAt}, {"C", changedAt}};
+    service.overrides["B2.xml"] = {.status = 500};
+    int requests = 0;
+    service.onRequest = [&requests] { ++requests; };
+
+    // What each check asks from, and the drills that it then fetches.
+    const auto checks = [this](int count) {
+        QStringList asked;
+        for (int round = 0; round < count; ++round) {
+            const QString since = check();
+            deck->wait(1);
+            asked << since + ' ' + fetched();
+        }
+        return asked;
+    };
+    EXPECT_THAT(checks(6),
+                ElementsAre("03-05-2031 07:09 23", "03-05-2031 07:14 2", "03-05-2031 07:14 2",
+                            "03-05-2031 07:14 2", "03-05-2031 07:14 2", "03-05-2031 07:14 2"));
+    // A check is one query, a drill four requests: its details, its main file, two components.
+    EXPECT_EQ(requests, (1 + 2 * 4) + 5 * (1 + 4));
+    EXPECT_EQ(stored("C"), "<component/><component/>");
+
+    // The trainer stops and starts again while B is still not in.
+    start();
+    service.overrides.clear();
+    service.files["B1.xml"] = service.files["B2.xml"] = "<new/>";
+    service.changes.emplace_back("A", QDateTime({2031, 3, 5}, {7, 40}, Qt::UTC));
+    EXPECT_THAT(checks(2), ElementsAre("03-05-2031 07:14 12", "03-05-2031 07:44 "));
+    EXPECT_EQ(stored("B"), "<new/><new/>");
 }
 
 TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {

@@ -104,16 +104,30 @@ void OfflineDrills::checkForUpdates() {
 }
 
 void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
-    DrillChain::Run run{.onEnd = [this](bool allStored) {
-        if (allStored)
-            postData_->advanceStamp();
-    }};
-    QSet<QString> wanted = names & names_;
+    AccountStores& stores = library_.stores;
+    const QStringList failedBefore = stores.failedUpdates();
+    QSet<QString> wanted =
+        (names | QSet<QString>(failedBefore.begin(), failedBefore.end())) & names_;
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
+    QStringList pending;
     for (const DrillRecord& drill : drills_) {
-        if (wanted.remove(drill.name))
+        if (wanted.remove(drill.name)) {
             run.drills.push_back(drill);
+            pending << drill.name;
+        }
     }
+    // Each drill counts as failed until it is in, so that the stamp can move on now without
+    // skipping it, even if the trainer stops half-way.
+    stores.setFailedUpdates(pending);
+    if (!names.isEmpty())
+        postData_->advanceStamp();
     updateChain_.start(std::move(run));
+}
+
+void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&) {
+    QStringList pending = library_.stores.failedUpdates();
+    pending.removeAll(drill.name);
+    library_.stores.setFailedUpdates(pending);
 }
 
 } // namespace a320
