@@ -109,6 +109,9 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     QSet<QString> wanted =
         (names | QSet<QString>(failedBefore.begin(), failedBefore.end())) & names_;
     DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
+    // Once every drill is in or noted as failed, later checks need not ask for these changes.
+    if (!names.isEmpty())
+        run.onEnd = [this](bool) { postData_->advanceStamp(); };
     QStringList pending;
     for (const DrillRecord& drill : drills_) {
         if (wanted.remove(drill.name)) {
@@ -116,11 +119,9 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
             pending << drill.name;
         }
     }
-    // Each drill counts as failed until it is in, so that the stamp can move on now without
-    // skipping it, even if the trainer stops half-way.
+    // Each drill counts as failed until it is in, so that the stamp can move on without skipping
+    // it.
     stores.setFailedUpdates(pending);
-    if (!names.isEmpty())
-        postData_->advanceStamp();
     updateChain_.start(std::move(run));
 }
 
