@@ -72,7 +72,10 @@ TEST_F(Download, IdsAreKeptWholeAndAnIdThatIsNoneIsRefused) {
         service.addDrill({.id = id, .name = QString("Drill ") + id},
                          {QString("part") + id + ".xml"});
     logIn();
+    testing::internal::CaptureStderr();
     downloadAll();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("\"Drill 7.5\": its id is not a whole number of 64 bits"));
 
     EXPECT_THAT(rows(),
                 ElementsAre("Drill 3000000000*", "Drill x", "Drill 3000000001*", "Drill 7.5",
