@@ -1,6 +1,8 @@
 #include "drill/xml_drill_manager.h"
 
 #include "drill/drill_runners.h"
+#include "platform/address.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "trainer/side_pages/side_page.h"
 
@@ -32,6 +34,8 @@ void XmlDrillManager::loadDrill(const QString& drillUrl, Listener onComplete, Li
     abandonLoad();
     drillUrl_ = drillUrl;
     mainUrl_ = baseFolder(drillUrl);
+    fromService_ = !platform_.settings.endpoint.isEmpty() &&
+                   mainUrl_ == platform_.settings.endpoint + "xmlv2/";
     onComplete_ = std::move(onComplete);
     onFail_ = std::move(onFail);
     waitingFor_.push_back(
@@ -105,6 +109,10 @@ void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
 }
 
 void XmlDrillManager::expect(const QString& role, const QString& fileName, Consumer consume) {
+    // The service's other folders are not the drill's to name, however the name is escaped.
+    if (fromService_ && !fileName.isEmpty() && !staysInFolder(fileName))
+        throw Error(QString("the %1 file \"%2\" lies outside the service's folder of drill files")
+                        .arg(role, fileName));
     const QString address = fileName.isEmpty() ? QString() : mainUrl_ + fileName;
     waitingFor_.push_back({role, address, std::move(consume)});
 }

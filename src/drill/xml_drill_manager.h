@@ -54,6 +54,8 @@ private:
     DrillRunners& runners_;
     QString drillUrl_;
     QString mainUrl_;
+    /// Whether the files come from the service's folder of drill files.
+    bool fromService_ = false;
     std::deque<File> waitingFor_;
     HttpHandle request_;
     Listener onComplete_;

@@ -17,7 +17,7 @@ struct LoginPageAdded {};
 struct DownloadResult {
     bool isError = true;
     int selectedIndx = 0;
-    double drillID = 0;
+    DrillId drillID = 0;
     /// The stored main file and when it was written; empty after a failure, which stores nothing.
     QString downlodedUrl;
     QDateTime createdDate;

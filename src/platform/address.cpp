@@ -1,5 +1,7 @@
 #include "platform/address.h"
 
+#include "platform/application_storage.h"
+
 #include <QDir>
 #include <QUrl>
 #include <cctype>
@@ -38,6 +40,17 @@ std::optional<QString> decodeUriComponent(const QString& text) {
     if (!decoded.isValidUtf8())
         return std::nullopt;
     return QString::fromUtf8(decoded);
+}
+
+QString decodePercentEscapes(const QString& text) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+bool staysInFolder(const QString& relativeName) {
+    const auto inside = [](QString name) {
+        return ApplicationStorage::staysInside(name.replace('\\', '/'));
+    };
+    return inside(relativeName) && inside(decodePercentEscapes(relativeName));
 }
 
 std::optional<QString> findLocalFile(const QString& address, const QString& dataDirectory) {

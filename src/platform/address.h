@@ -19,6 +19,15 @@ QString encodeFields(const FormFields& fields);
 /// Percent-decodes UTF-8; "+" stays. Nothing when an escape or the text it gives is malformed.
 std::optional<QString> decodeUriComponent(const QString& text);
 
+/// Decodes every well-formed percent-escape, as a server does with the path of a request; any other
+/// "%" stays as it is.
+QString decodePercentEscapes(const QString& text);
+
+/// Whether a relative name, joined to a folder, names something inside that folder both as it
+/// stands and as a request reads it, with its escapes decoded. "\" counts as a separator in either
+/// form.
+bool staysInFolder(const QString& relativeName);
+
 /// The absolute path of the regular file that a path or "file:" address names. A query is ignored,
 /// "\" is a separator, and a relative path is tried in the working folder, then in `dataDirectory`.
 std::optional<QString> findLocalFile(const QString& address, const QString& dataDirectory);

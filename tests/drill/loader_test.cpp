@@ -77,6 +77,47 @@ TEST(DrillLoader, FetchesTheFilesInOrderFromTheServicesFolder) {
     }
 }
 
+/// The drill's quick reference file, renamed in its main file.
+void nameQrh(const DrillFolder& drill, const QString& name) {
+    const QByteArray main = readFile(drill.path());
+    writeFile(drill.path(), QByteArray(main).replace(R"(filename="qrh.xml")",
+                                                     "filename=\"" + name.toUtf8() + '"'));
+}
+
+TEST(DrillLoader, RefusesAServiceDrillFileOutsideTheServicesFolderBeforeAskingForIt) {
+    const QString refused[] = {"%2e%2e/%2e%2e/stolen.xml", "../stolen.xml",
+                               "..%2fstolen.xml",          "sub%2F%2E%2E%2F..%2Fstolen.xml",
+                               "..\\stolen.xml",           "%2E%2E"};
+    for (const QString& name : refused) {
+        ServedDrill drill(withFiles({"qrh"}));
+        nameQrh(drill, name);
+        testing::internal::CaptureStderr();
+        Deck deck(drill.options());
+        awaitDrill(deck);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(drill.requests, QStringList{"/elsewhere/main"}) << name.toStdString();
+        EXPECT_THAT(failureOf(deck), HasSubstr(("\"" + name + "\" lies outside").toStdString()));
+    }
+
+    ServedDrill drill(withFiles({"qrh"}));
+    nameQrh(drill, "sub/%2e%2e/qrh.xml");
+    Deck deck(drill.options());
+    awaitDrill(deck);
+    EXPECT_EQ(drill.requests.last(), "/service/xmlv2/qrh");
+    EXPECT_TRUE(deck.find("desk").shown());
+}
+
+TEST(DrillLoader, ALocalDrillMayStillTakeAFileFromANeighbouringFolder) {
+    DrillFolder drill(withFiles({"qrh"}));
+    const QString folder = QFileInfo(drill.path()).dir().dirName();
+    nameQrh(drill, "../" + folder + "/qrh.xml");
+    TrainerOptions options;
+    options.runtime.mainXML = drill.path();
+    Deck deck(options);
+    awaitDrill(deck);
+    EXPECT_TRUE(deck.find("desk").shown());
+}
+
 TEST(DrillLoader, ADrillOfASecureServiceTakesItsFilesFromThatServicesFolder) {
     TrainerOptions options;
     options.settings.endpoint = "https://127.0.0.1:1/app/";

@@ -1,3 +1,5 @@
+#include "stage/stage.h"
+#include "stage/text_field.h"
 #include "support/mobile_device.h"
 
 namespace a320 {
@@ -5,6 +7,27 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The shown texts outside the drawer that it covers in part.
+QStringList cutBy(const Sprite& root, const DisplayObject& drawer) {
+    const QRectF cover = drawer.stageBounds();
+    QStringList cut;
+    std::vector<const DisplayObject*> within{&root};
+    while (!within.empty()) {
+        const DisplayObject* object = within.back();
+        within.pop_back();
+        if (object == &drawer || !object->shown())
+            continue;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(object))
+            within.insert(within.end(), sprite->children().begin(), sprite->children().end());
+        const auto* field = dynamic_cast<const TextField*>(object);
+        const QRectF bounds = object->stageBounds();
+        if (field && !field->text().isEmpty() && bounds.intersects(cover) &&
+            !cover.contains(bounds))
+            cut << field->text();
+    }
+    return cut;
+}
 
 class Catalogue : public MobileDevice {
 protected:
@@ -28,6 +51,29 @@ protected:
         return rows();
     }
 };
+
+TEST_F(Catalogue, TheSettingsDimTheListCutNoWordAndLeaveTheConnectionInSight) {
+    service.addDrill({.name = "Cabin pressure excessive", .system = "PRESSURISATION"});
+    logIn();
+    const QStringList before = deck->texts("root");
+    const auto& root = deck->get<Sprite>("root");
+    const auto& drawer = deck->get<Sprite>("root/settingpanel");
+    deck->click("root/settingBtn");
+    for (int frame = 0; frame < 30; ++frame) {
+        deck->wait(1.0 / 30);
+        EXPECT_THAT(cutBy(root, drawer), IsEmpty()) << frame;
+    }
+    EXPECT_TRUE(shown("scrim"));
+    EXPECT_EQ(deck->find("root/scrim").alpha(), 1);
+    EXPECT_TRUE(shown("connStatustxt"));
+    EXPECT_FALSE(deck->find("root/connStatustxt").stageBounds().intersects(drawer.stageBounds()));
+
+    deck->click("root/scrim", 0.2, 0.5);
+    deck->wait(0.8);
+    EXPECT_FALSE(shown("scrim"));
+    EXPECT_EQ(deck->texts("root"), before);
+    EXPECT_GT(drawer.stageBounds().left(), Stage::area.right() - 1);
+}
 
 TEST_F(Catalogue, FiltersTakeEffectWhenApplied) {
     logIn();

@@ -1,4 +1,5 @@
 #include "library/downloads/incoming_drill.h"
+#include "library/service/account_stores.h"
 #include "support/full_disk.h"
 #include "support/mobile_device.h"
 
@@ -45,9 +46,8 @@ protected:
 
 TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
     service.addDrill({"7", " A ", "HYD", "CRZ", "2"}, {"b.xml", "", "sub/a.xml"});
-    service.addDrill({.id = "x", .name = "Bare"});
+    service.addDrill({.name = "Bare"});
     service.files["b.xml"] = "<?xml version='1.0'?>\n<!-- c -->\n<b>\n  <c/>\n</b>";
-    service.overrides["id=NaN"] = {.body = service.files["drill2.xml"]};
     logIn();
     downloadAll();
 
@@ -58,11 +58,43 @@ TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
     EXPECT_THAT(query("SELECT selectedIndx, isSelected, name, id, refID, system, f_phase, xml_url "
                       "FROM user_download_status"),
                 ElementsAre("0|true|A|7|2|HYD|CRZ|" + storage("A/A.xml"),
-                            "1|true|Bare|NULL||||" + storage("Bare/Bare.xml")));
+                            "1|true|Bare|2||||" + storage("Bare/Bare.xml")));
     QStringList paths;
     for (const ServerRequest& request : service.requestsWith("xmlv2"))
         paths << request.path();
-    EXPECT_THAT(paths, ElementsAre("/xmlv2/drill1.xml", "/xmlv2/b.xml", "/xmlv2/sub/a.xml"));
+    EXPECT_THAT(paths, ElementsAre("/xmlv2/drill1.xml", "/xmlv2/b.xml", "/xmlv2/sub/a.xml",
+                                   "/xmlv2/drill2.xml"));
+}
+
+TEST_F(Download, IdsAreKeptWholeAndAnIdThatIsNoneIsRefused) {
+    for (const char* id :
+         {"3000000000", "x", "3000000001", "7.5", "9223372036854775808", "9223372036854775807"})
+        service.addDrill({.id = id, .name = QString("Drill ") + id},
+                         {QString("part") + id + ".xml"});
+    logIn();
+    testing::internal::CaptureStderr();
+    downloadAll();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("\"Drill 7.5\": its id is not a whole number of 64 bits"));
+
+    EXPECT_THAT(rows(),
+                ElementsAre("Drill 3000000000*", "Drill x", "Drill 3000000001*", "Drill 7.5",
+                            "Drill 9223372036854775808", "Drill 9223372036854775807*"));
+    EXPECT_EQ(fetched(), "300000000030000000019223372036854775807");
+    EXPECT_THAT(
+        query("SELECT id, typeof(id) FROM user_download_status ORDER BY selectedIndx"),
+        ElementsAre("3000000000|integer", "3000000001|integer", "9223372036854775807|integer"));
+    QStringList kept;
+    for (const DownloadedDrillRecord& record :
+         AccountStores(deck->trainer().platform.stores).offLineArray())
+        kept << writeDrillId(record.id);
+    EXPECT_THAT(kept, ElementsAre("3000000000", "3000000001", "9223372036854775807"));
+    EXPECT_THAT(
+        filesBelow(storage()).filter(".xml"),
+        ElementsAre("Drill 3000000000/Drill 3000000000.xml", "Drill 3000000000/part3000000000.xml",
+                    "Drill 3000000001/Drill 3000000001.xml", "Drill 3000000001/part3000000001.xml",
+                    "Drill 9223372036854775807/Drill 9223372036854775807.xml",
+                    "Drill 9223372036854775807/part9223372036854775807.xml"));
 }
 
 TEST_F(Download, AFailedDrillLeavesNothingAndIsFetchedByTheNextRun) {
@@ -92,7 +124,8 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
     for (const QString& name : names)
         service.addDrill({.name = name}, {"part.xml"});
     for (const QString& part :
-         {QString("../kvoDB.db"), QString("a\\..\\..\\x"), folder.filePath("x")})
+         {QString("../kvoDB.db"), QString("a\\..\\..\\x"), folder.filePath("x"),
+          QString("%2e%2e/%2e%2e/stolen.xml"), QString("sub%2F..%2F..%2Fstolen.xml")})
         service.addDrill({.name = "Escapes " + QString::number(service.drills.size())}, {part});
     service.addDrill({.name = "Self"}, {"Self.xml"});
     writeFile(storage("video/a.mp4"), "video");
@@ -111,6 +144,7 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
     EXPECT_EQ(filesBelow(folder.path()).filter(".json").size() + filesBelow(storage()).size(),
               filesBelow(folder.path()).size());
     EXPECT_EQ(readFile(storage("video/a.mp4")), "video");
+    EXPECT_THAT(service.requestsWith("stolen"), testing::IsEmpty());
 }
 
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
@@ -129,7 +163,7 @@ TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
     EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
 }
 
-TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
+TEST_F(Download, AChangedDrillIsReplacedWholeOrTriedAgainAtTheNextCheck) {
     addDrills({"A", "B"});
     logIn();
     EXPECT_EQ(check(), "");
@@ -146,7 +180,7 @@ TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
 
     service.overrides.clear();
     downloadAll();
-    EXPECT_EQ(check(), "03-05-2031 07:09");
+    EXPECT_EQ(check(), "03-05-2031 07:14");
     EXPECT_EQ(stored("B"), "<new/><new/>");
     EXPECT_FALSE(QFile::exists(storage("B/obsolete.xml")));
     EXPECT_EQ(fetched(), "22");
@@ -157,6 +191,44 @@ TEST_F(Download, AChangedDrillIsReplacedWholeAndTheStampWaitsForIt) {
     EXPECT_EQ(check(), "03-05-2031 07:24");
     EXPECT_EQ(check(), "03-05-2031 07:24");
     EXPECT_EQ(fetched(), "");
+}
+
+TEST_F(Download, OnlyTheDrillThatKeepsFailingIsFetchedAgainAndTheStampSkipsNoChange) {
+    addDrills({"A", "B", "C"});
+    logIn();
+    Clock::instance().setUtc({{2031, 3, 5}, {7, 9, 30}, Qt::UTC});
+    downloadAll();
+    fetched();
+    const QDateTime changedAt({2031, 3, 5}, {7, 10}, Qt::UTC);
+    service.changes = {{"B", changedAt}, {"C", changedAt}};
+    service.overrides["B2.xml"] = {.status = 500};
+    int requests = 0;
+    service.onRequest = [&requests] { ++requests; };
+
+    // What each check asks from, and the drills that it then fetches.
+    const auto checks = [this](int count) {
+        QStringList asked;
+        for (int round = 0; round < count; ++round) {
+            const QString since = check();
+            deck->wait(1);
+            asked << since + ' ' + fetched();
+        }
+        return asked;
+    };
+    EXPECT_THAT(checks(6),
+                ElementsAre("03-05-2031 07:09 23", "03-05-2031 07:14 2", "03-05-2031 07:14 2",
+                            "03-05-2031 07:14 2", "03-05-2031 07:14 2", "03-05-2031 07:14 2"));
+    // A check is one query, a drill four requests: its details, its main file, two components.
+    EXPECT_EQ(requests, (1 + 2 * 4) + 5 * (1 + 4));
+    EXPECT_EQ(stored("C"), "<component/><component/>");
+
+    // The trainer stops and starts again while B is still not in.
+    start();
+    service.overrides.clear();
+    service.files["B1.xml"] = service.files["B2.xml"] = "<new/>";
+    service.changes.emplace_back("A", QDateTime({2031, 3, 5}, {7, 40}, Qt::UTC));
+    EXPECT_THAT(checks(2), ElementsAre("03-05-2031 07:14 12", "03-05-2031 07:44 "));
+    EXPECT_EQ(stored("B"), "<new/><new/>");
 }
 
 TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {

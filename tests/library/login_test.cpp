@@ -64,6 +64,7 @@ TEST_F(Login, ARejectionOffersRecoveryAndNeverUnmasksTyping) {
     deck->type("wrong");
     deck->key("Return");
     deck->wait(0.2);
+    EXPECT_TRUE(shown("retryHint"));
     deck->type("more");
     EXPECT_EQ(notice(), "rejected");
     EXPECT_EQ(text("pwdTxt"), "Password");
@@ -97,7 +98,7 @@ TEST_F(Login, WithoutAServiceTheFormSaysSoAndCanBeTriedAgain) {
     service.setReachable(false);
     logIn();
     EXPECT_EQ(notice(), "unreachable");
-    EXPECT_FALSE(shown("login_Btn"));
+    EXPECT_FALSE(shown("login_Btn") || shown("retryHint"));
 
     setReachable(true);
     EXPECT_TRUE(service.requests.empty());
@@ -109,6 +110,24 @@ TEST_F(Login, WithoutAServiceTheFormSaysSoAndCanBeTriedAgain) {
     EXPECT_EQ(notice(), "unreachable");
     fillIn(service.password);
     EXPECT_EQ(notice(), "unreachable");
+}
+
+TEST_F(Login, WithNoServiceSetUpTheFirstScreenSaysSoAndKeepsWhatIsTyped) {
+    options.settings.endpoint.clear();
+    start();
+    EXPECT_EQ(notice(), "unreachable");
+    EXPECT_EQ(text("_loginPanel/noInternatDetect"),
+              "No drill service is set up|Set an endpoint in settings.ini.");
+    EXPECT_TRUE(shown("login_Btn/disarmed"));
+
+    fillIn(service.password);
+    deck->key("Return");
+    deck->wait(0.2);
+    EXPECT_EQ(notice(), "unreachable");
+    EXPECT_EQ(text("emailTxt"), service.email);
+    EXPECT_NE(text("pwdTxt"), "Password");
+    EXPECT_TRUE(shown("login_Btn/disarmed"));
+    EXPECT_FALSE(shown("retryHint"));
 }
 
 TEST_F(Login, AStoredPasswordThatNoLongerWorksLeadsToTheForm) {

@@ -102,7 +102,7 @@ ServerReply DrillService::answerApi(const ServerRequest& request) const {
     if (asked == "getDrillList")
         return {.body = drillList(request.field("user"))};
     if (asked == "getUpdatedXMLFiles")
-        return {.body = updateList()};
+        return {.body = updateList(request.field("lastupdated"))};
     for (const Drill& drill : drills) {
         if (asked == "getDrillDetails" && drill.id == request.field("id") &&
             drill.phase == request.field("phase"))
@@ -125,9 +125,16 @@ QByteArray DrillService::drillList(const QString& user) const {
     return QUrl::toPercentEncoding(xml + "</drill_list></api>");
 }
 
-QByteArray DrillService::updateList() const {
+QByteArray DrillService::updateList(const QString& since) const {
+    QStringList names = changed;
+    const QDateTime read = QDateTime::fromString(since, "MM-dd-yyyy HH:mm");
+    const QDateTime from(read.date(), read.time(), Qt::UTC);
+    for (const auto& [name, when] : changes) {
+        if (!from.isValid() || when >= from)
+            names << name;
+    }
     QString xml = "<api><xml_download_list>";
-    for (const QString& name : changed)
+    for (const QString& name : names)
         xml += "<drill" + attribute("name", name) + "/>";
     return (xml + "</xml_download_list></api>").toUtf8();
 }

@@ -2,6 +2,7 @@
 
 #include "service/http_server.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <optional>
 
@@ -42,6 +43,9 @@ public:
     std::map<QString, QByteArray> files;
     /// The names that the update query answers with.
     QStringList changed;
+    /// Names with the time of their change: the update query adds those changed at or after the
+    /// time it asks from.
+    std::vector<std::pair<QString, QDateTime>> changes;
     /// A request whose target or body holds a key of this gets that reply in place of its own.
     std::map<QByteArray, ServerReply> overrides;
     /// Called for each entry of `requests`, before it is answered.
@@ -55,7 +59,7 @@ private:
     ServerReply answer(const ServerRequest& request);
     ServerReply answerApi(const ServerRequest& request) const;
     QByteArray drillList(const QString& user) const;
-    QByteArray updateList() const;
+    QByteArray updateList(const QString& since) const;
 
     HttpServer server_;
 };

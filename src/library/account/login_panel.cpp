@@ -14,7 +14,6 @@ namespace {
 
 constexpr auto defaultEmail = "Email Address";
 constexpr auto defaultPassword = "Password";
-constexpr double disarmedAlpha = 0.4;
 
 } // namespace
 
@@ -26,7 +25,7 @@ LoginPanel::LoginPanel(AppManager& main)
               std::make_unique<ScrollList>(main_, std::exchange(attempt_, {}).value(), available);
       }) {
     drawLoginPanel(*this, library_.variant);
-    wordNoServiceNotice(child<Sprite>("noInternatDetect"), isWebAddress(library_.protocol.root()));
+    wordNoServiceNotice(child<Sprite>("noInternatDetect"), serviceSetUp());
 
     auto& form = child<Sprite>("loginMc");
     emailTxt_ = std::make_unique<LoginField>(form.child<InputField>("emailTxt"), defaultEmail,
@@ -45,6 +44,10 @@ LoginPanel::LoginPanel(AppManager& main)
 }
 
 LoginPanel::~LoginPanel() = default;
+
+bool LoginPanel::serviceSetUp() const {
+    return isWebAddress(library_.protocol.root());
+}
 
 Sprite& LoginPanel::loginButton() const {
     return child<Sprite>("loginMc").child<Sprite>("login_Btn");
@@ -65,6 +68,8 @@ void LoginPanel::showForm() {
         child(name).hide();
     child("loginPageTitle").show();
     child("loginMc").show();
+    // Said at once, as no typing can help.
+    child("noInternatDetect").setVisible(!serviceSetUp());
     checkInput();
 }
 
@@ -82,16 +87,16 @@ void LoginPanel::stopSpinners() {
 }
 
 void LoginPanel::checkInput() {
-    const bool armed = emailTxt_->filled() && pwdTxt_->filled();
+    const bool armed = emailTxt_->filled() && pwdTxt_->filled() && serviceSetUp();
     findDescendant("retryHint")->hide();
     loginButton().show();
     loginButton().setButtonMode(armed);
-    loginButton().setAlpha(armed ? 1 : disarmedAlpha);
+    loginButton().child("disarmed").setVisible(!armed);
 }
 
 void LoginPanel::checkLogin() {
     const QString email = library_.stores.email();
-    if (email.isEmpty())
+    if (email.isEmpty() || !serviceSetUp())
         return showForm();
     showAutomaticLogin();
     flagReviewAccount(email);
@@ -110,9 +115,6 @@ void LoginPanel::onLoginPress() {
     loginButton().hide();
     child<Loader>("_ldr").setRunning(true);
     child("incorrectLoginDetails").hide();
-    if (!isWebAddress(library_.protocol.root()))
-        return onUnreachable();
-
     abandonAttempt();
     attempt_ = {emailTxt_->text(), pwdTxt_->text()};
     awaitsProbe_ = true;
@@ -140,8 +142,8 @@ void LoginPanel::flagReviewAccount(const QString& email) {
 }
 
 void LoginPanel::postLoginData(const Credentials& account) {
-    if (!isWebAddress(library_.protocol.root()))
-        return onUnreachable();
+    if (!serviceSetUp())
+        return returnToForm();
     attempt_ = account;
     monitor_.start();
 }
@@ -177,6 +179,9 @@ void LoginPanel::returnToForm() {
 void LoginPanel::onRejected() {
     returnToForm();
     child("incorrectLoginDetails").show();
+    // Until the next keystroke, in place of a button that cannot be pressed yet.
+    loginButton().hide();
+    findDescendant("retryHint")->show();
 }
 
 void LoginPanel::onUnreachable() {
@@ -185,7 +190,6 @@ void LoginPanel::onUnreachable() {
     emailTxt_->showPlaceholder();
     pwdTxt_->clear();
     loginButton().hide();
-    findDescendant("retryHint")->show();
 }
 
 void LoginPanel::logOut() {

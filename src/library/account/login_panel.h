@@ -16,7 +16,7 @@ public:
     explicit LoginPanel(AppManager& main);
     ~LoginPanel() override;
 
-    /// Shows the login button, armed only while both fields are filled in.
+    /// Shows the login button, armed only while both fields are filled in and a service is set up.
     void checkInput();
     void checkLogin();
     /// Probes the service, then leaves the attempt to a new catalogue.
@@ -40,6 +40,8 @@ private:
     void onLoginPress();
     void onProbe(bool available);
     void flagReviewAccount(const QString& email);
+    /// Without a service in the settings no login can be tried.
+    bool serviceSetUp() const;
     Sprite& loginButton() const;
 
     AppManager& main_;

@@ -1,6 +1,7 @@
 #include "library/account/setting_panel.h"
 
 #include "library/drawings/account_frame.h"
+#include "stage/text_field.h"
 #include "stage/tweens.h"
 
 namespace a320 {
@@ -15,7 +16,8 @@ constexpr double slideSeconds = 0.7;
 SettingPanel::SettingPanel() {
     drawSettingPanel(*this);
     resetChangePassword();
-    drawer().child("settingBtn").on(Pointer::Click, this, &SettingPanel::toggle);
+    child("settingBtn").on(Pointer::Click, this, &SettingPanel::toggle);
+    child("scrim").on(Pointer::Click, this, &SettingPanel::close);
     drawer().child("logout").on(Pointer::Click, this, &SettingPanel::onLogout);
     downLoadAllDrillBtn().on(Pointer::Click, this, &SettingPanel::close);
 }
@@ -30,12 +32,54 @@ void SettingPanel::toggle() {
         return close();
     open_ = true;
     parent()->addChild(*this);
+    hideWordsBehind();
+    DisplayObject& scrim = child("scrim");
+    scrim.setAlpha(0);
+    scrim.show();
+    Tweens::to(scrim, Tweens::Alpha, 1, {.time = slideSeconds, .ease = Ease::OutQuint});
     slideTo(lastX);
 }
 
 void SettingPanel::close() {
-    if (std::exchange(open_, false))
-        slideTo(firstX);
+    if (!std::exchange(open_, false))
+        return;
+    DisplayObject& scrim = child("scrim");
+    Tweens::to(
+        scrim, Tweens::Alpha, 0,
+        {.time = slideSeconds, .ease = Ease::OutQuint, .onComplete = [&scrim] { scrim.hide(); }});
+    slideTo(firstX, [this] { showWordsBehind(); });
+}
+
+/// Whatever the drawer's edge would pass over, on its way in or once open, goes whole.
+void SettingPanel::hideWordsBehind() {
+    const double edge = x() + lastX;
+    const double top = drawer().y();
+    std::vector<DisplayObject*> within;
+    for (DisplayObject* sibling : parent()->children()) {
+        if (sibling != this)
+            within.push_back(sibling);
+    }
+    while (!within.empty()) {
+        DisplayObject* object = within.back();
+        within.pop_back();
+        if (!object->shown())
+            continue;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(object))
+            within.insert(within.end(), sprite->children().begin(), sprite->children().end());
+        const QRectF bounds = object->stageBounds();
+        if (dynamic_cast<const TextField*>(object) && bounds.right() > edge &&
+            bounds.bottom() > top) {
+            object->hide();
+            hiddenWords_.emplace_back(object);
+        }
+    }
+}
+
+void SettingPanel::showWordsBehind() {
+    for (const QPointer<DisplayObject>& word : std::exchange(hiddenWords_, {})) {
+        if (word)
+            word->show();
+    }
 }
 
 void SettingPanel::resetChangePassword() {
@@ -45,8 +89,9 @@ void SettingPanel::resetChangePassword() {
     panel.hide();
 }
 
-void SettingPanel::slideTo(double x) {
-    Tweens::to(drawer(), Tweens::X, x, {.time = slideSeconds, .ease = Ease::OutQuint});
+void SettingPanel::slideTo(double x, std::function<void()> then) {
+    Tweens::to(drawer(), Tweens::X, x,
+               {.time = slideSeconds, .ease = Ease::OutQuint, .onComplete = std::move(then)});
 }
 
 void SettingPanel::onLogout() {

@@ -1,6 +1,5 @@
 #include "library/downloads/database_manager.h"
 
-#include "core/number.h"
 #include "library/downloads/storage_names.h"
 #include "platform/log.h"
 #include "platform/pending_work.h"
@@ -96,7 +95,7 @@ void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created
             return;
         // The name identifies a drill, so an id that is taken or no number must not cost it its
         // row.
-        QVariant id = std::isnan(drill.id) ? QVariant() : QVariant(toInt(drill.id));
+        QVariant id = drill.id ? QVariant(*drill.id) : QVariant();
         if (run("SELECT uid FROM user_download_status WHERE id = ?", {id}).next())
             id = {};
         run("INSERT INTO user_download_status (selectedIndx, isSelected, name, id, refID, system, "
@@ -156,7 +155,7 @@ std::vector<DownloadedDrillRecord> DatabaseManager::readRecords() const {
     while (row.next()) {
         records.push_back({{.index = static_cast<int>(records.size()),
                             .isSelected = row.value(0).toString() == "true",
-                            .id = row.isNull(1) ? notANumber : row.value(1).toDouble(),
+                            .id = row.isNull(1) ? DrillId() : DrillId(row.value(1).toLongLong()),
                             .refID = row.value(2).toString(),
                             .name = row.value(3).toString(),
                             .system = row.value(4).toString(),

@@ -17,8 +17,29 @@ void DrillDownloader::xmlDownLoads(const ListedDrill& drill) {
     if (!mayStore())
         return;
     drill_ = drill;
+    if (!drill.id)
+        return refuse("its id is not a whole number of 64 bits");
     fetch(library_.protocol.drillDetails(drill),
           [this](const QByteArray& body) { takeMainFile(body); });
+}
+
+void DrillDownloader::refuse(const QString& reason) {
+    // The result comes later, as that of any fetch does, so that a chain never nests.
+    refusing_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            refusing_ = false;
+            if (!mayStore())
+                return;
+            log(reason);
+            finish(std::nullopt);
+        },
+        Qt::QueuedConnection);
+}
+
+void DrillDownloader::log(const QString& failure) const {
+    developerLog(QString("DrillDownloader: \"%1\": %2").arg(drill_.name, failure));
 }
 
 void DrillDownloader::fetch(const QString& address, Step step) {
@@ -39,7 +60,7 @@ void DrillDownloader::onReply(const HttpResponse& response, const Step& step) {
             return fetchNextComponent();
         mainFile = incoming_->install();
     } catch (const Error& error) {
-        developerLog(QString("DrillDownloader: \"%1\": %2").arg(drill_.name, error.what()));
+        log(QString::fromUtf8(error.what()));
     }
     finish(mainFile);
 }

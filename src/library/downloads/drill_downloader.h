@@ -16,7 +16,7 @@ public:
 
     /// Raises an Error while another drill is being fetched.
     void xmlDownLoads(const ListedDrill& drill);
-    bool busy() const { return request_.running(); }
+    bool busy() const { return refusing_ || request_.running(); }
 
 protected:
     explicit DrillDownloader(Library& library);
@@ -30,6 +30,8 @@ protected:
 private:
     using Step = std::function<void(const QByteArray& body)>;
 
+    void refuse(const QString& reason);
+    void log(const QString& failure) const;
     void fetch(const QString& address, Step step);
     void onReply(const HttpResponse& response, const Step& step);
     void takeMainFile(const QByteArray& body);
@@ -46,6 +48,7 @@ private:
     std::size_t nextComponent_ = 0;
     std::unique_ptr<IncomingDrill> incoming_;
     HttpHandle request_;
+    bool refusing_ = false;
 };
 
 /// First downloads. They need the database that will record them, and mark where to resume.

@@ -104,16 +104,31 @@ void OfflineDrills::checkForUpdates() {
 }
 
 void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
-    DrillChain::Run run{.onEnd = [this](bool allStored) {
-        if (allStored)
-            postData_->advanceStamp();
-    }};
-    QSet<QString> wanted = names & names_;
+    AccountStores& stores = library_.stores;
+    const QStringList failedBefore = stores.failedUpdates();
+    QSet<QString> wanted =
+        (names | QSet<QString>(failedBefore.begin(), failedBefore.end())) & names_;
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
+    // Once every drill is in or noted as failed, later checks need not ask for these changes.
+    if (!names.isEmpty())
+        run.onEnd = [this](bool) { postData_->advanceStamp(); };
+    QStringList pending;
     for (const DrillRecord& drill : drills_) {
-        if (wanted.remove(drill.name))
+        if (wanted.remove(drill.name)) {
             run.drills.push_back(drill);
+            pending << drill.name;
+        }
     }
+    // Each drill counts as failed until it is in, so that the stamp can move on without skipping
+    // it.
+    stores.setFailedUpdates(pending);
     updateChain_.start(std::move(run));
+}
+
+void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&) {
+    QStringList pending = library_.stores.failedUpdates();
+    pending.removeAll(drill.name);
+    library_.stores.setFailedUpdates(pending);
 }
 
 } // namespace a320

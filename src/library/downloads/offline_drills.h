@@ -35,6 +35,7 @@ private:
     void record(const ListedDrill& drill, const account::DownloadResult& result);
     void checkForUpdates();
     void getUpdatedXML(const QSet<QString>& names);
+    void updated(const ListedDrill& drill, const account::DownloadResult& result);
 
     Library& library_;
     std::vector<DrillRecord> drills_;

@@ -1,5 +1,6 @@
 #include "library/downloads/storage_names.h"
 
+#include "platform/address.h"
 #include "platform/application_storage.h"
 
 #include <QCryptographicHash>
@@ -40,11 +41,11 @@ QString storedDrillName(const QString& drillName) {
 }
 
 std::optional<QString> storedComponentPath(const QString& filename) {
-    // The drill loader reads "\" as a separator, so it has to be one here too.
-    const QString path = QString(filename).replace('\\', '/');
-    if (!ApplicationStorage::staysInside(path))
+    // The request for the file must not leave the service's folder either.
+    if (!staysInFolder(filename))
         return std::nullopt;
-    return QDir::cleanPath(path);
+    // The drill loader reads "\" as a separator, so it has to be one here too.
+    return QDir::cleanPath(QString(filename).replace('\\', '/'));
 }
 
 } // namespace a320

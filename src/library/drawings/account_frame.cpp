@@ -25,29 +25,39 @@ void addAction(Sprite& drawer, const QString& name, double y, const QString& lab
     words.setBoxWidth(drawerButton.width() - 4);
 }
 
+/// Below the header, which stays in sight with the connection's state.
 void drawDrawer(Sprite& drawer) {
+    constexpr double height = Stage::area.height() - headerHeight;
     Shape& ground = drawer.graphics();
-    ground.rect({0, 0, settingsDrawerWidth, Stage::area.height()}, filled(ui::surface));
-    ground.rect({0, 0, 1, Stage::area.height()}, filled(ui::border));
-    ground.rect({0, headerHeight - 1, settingsDrawerWidth, 1}, filled(ui::raised));
-    drawer.addText({drawerPadding, headerMiddle}, "Settings",
-                   ui::heading.sized(17).anchored(Anchor::Middle));
-
-    const QRectF key = centred({}, 40, 40);
-    auto& gear = drawer.addAt({-32, headerMiddle}, "settingBtn");
-    ui::drawButtonFace(gear.graphics(), key);
-    drawGear(gear.graphics(), key.center(), ui::ink);
-    gear.setButtonMode(true);
+    ground.rect({0, 0, settingsDrawerWidth, height}, filled(ui::surface));
+    ground.rect({0, 0, 1, height}, filled(ui::border));
+    drawer.addText({drawerPadding, 34}, "Settings", ui::heading.sized(17).anchored(Anchor::Middle));
 
     // What shows while the button above it is hidden.
-    constexpr QRectF recess({drawerPadding, headerHeight + 24}, drawerButton);
+    constexpr QRectF recess({drawerPadding, 64}, drawerButton);
     ground.roundRect(recess, ui::cornerRadius - 1, filled(ui::backdrop, 0.55));
     drawer.addText(recess.center(), "Downloads need a connection",
                    ui::buttonLabel.faced(Face::Prose).in(ui::mutedInk));
     addAction(drawer, "downLoadAllDrillBtn", recess.top(), "Download all drills", ui::accent,
               "Saves the drills on this device, for use without a connection.");
-    addAction(drawer, "logout", Stage::area.bottom() - 116, "Log out", ui::raised,
+    addAction(drawer, "logout", height - 116, "Log out", ui::raised,
               "Also removes the saved drills from this device.");
+}
+
+/// Dims the catalogue while the drawer is open, and takes the press that closes it.
+void drawScrim(Sprite& scrim) {
+    scrim.graphics().rect(
+        {-Stage::area.width(), headerHeight, Stage::area.width(), Stage::area.height()},
+        filled(0x000000, 0.55));
+    scrim.setButtonMode(true);
+    scrim.hide();
+}
+
+void drawSettingsKey(Sprite& gear) {
+    const QRectF key = centred({}, 40, 40);
+    ui::drawButtonFace(gear.graphics(), key);
+    drawGear(gear.graphics(), key.center(), ui::ink);
+    gear.setButtonMode(true);
 }
 
 } // namespace
@@ -83,7 +93,9 @@ void drawOfflineNotice(Sprite& notice) {
 }
 
 void drawSettingPanel(Sprite& panel) {
-    drawDrawer(panel.add("settingpanel"));
+    drawScrim(panel.add("scrim"));
+    drawDrawer(panel.addAt({0, headerHeight}, "settingpanel"));
+    drawSettingsKey(panel.addAt({-32, headerMiddle}, "settingBtn"));
 
     auto& changePassword = panel.addAt({drawerPadding, 240}, "changepwdpanel");
     changePassword.addField({}, "inputText1", ui::body);

@@ -53,7 +53,12 @@ void drawForm(Sprite& form) {
     form.graphics().roundRect(loginButton, ui::cornerRadius - 1, filled(ui::backdrop, 0.55));
     form.addField(loginButton.center(), "retryHint",
                   ui::buttonLabel.faced(Face::Prose).in(ui::mutedInk), "Enter your details again");
-    addButton(form, "login_Btn", loginButton, "Log in", ui::accent);
+    auto& button = addButton(form, "login_Btn", loginButton, "Log in", ui::accent);
+    // Over the armed face while the button cannot be pressed, with its label still easy to read.
+    auto& disarmed = button.add("disarmed");
+    const QRectF face({}, loginButton.size());
+    ui::drawButtonFace(disarmed.graphics(), face, ui::raised);
+    disarmed.addText(face.center(), "Log in", ui::buttonLabel.sized(14).in(ui::mutedInk));
 }
 
 constexpr QPointF noticeSign(noticeCard.left() + 32, noticeCard.center().y());
@@ -110,7 +115,7 @@ void wordNoServiceNotice(Sprite& notice, bool configured) {
     notice.child<TextField>("heading").setText(configured ? "The drill service cannot be reached"
                                                           : "No drill service is set up");
     notice.child<TextField>("advice").setText(configured ? "Check your connection and try again."
-                                                         : "The settings file needs an endpoint.");
+                                                         : "Set an endpoint in settings.ini.");
 }
 
 } // namespace a320

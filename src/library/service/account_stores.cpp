@@ -91,6 +91,14 @@ void AccountStores::setOffLineArray(const std::vector<DownloadedDrillRecord>& re
     offline().setValue("offLineArray", toJson(records));
 }
 
+QStringList AccountStores::failedUpdates() const {
+    return offline().value("failedUpdates").toVariant().toStringList();
+}
+
+void AccountStores::setFailedUpdates(const QStringList& names) {
+    offline().setValue("failedUpdates", QJsonArray::fromStringList(names));
+}
+
 bool AccountStores::wasOffline() const {
     return offline().value("chkUpdateOffLineToOnline") == "offline";
 }

@@ -34,6 +34,10 @@ public:
     std::vector<DownloadedDrillRecord> offLineArray() const;
     void setOffLineArray(const std::vector<DownloadedDrillRecord>& records);
 
+    /// The stored drills that an update check found changed but could not fetch yet.
+    QStringList failedUpdates() const;
+    void setFailedUpdates(const QStringList& names);
+
     /// Whether the last list shown was the offline one.
     bool wasOffline() const;
     void setWasOffline(bool offline);

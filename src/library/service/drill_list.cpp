@@ -1,6 +1,5 @@
 #include "library/service/drill_list.h"
 
-#include "core/number.h"
 #include "platform/address.h"
 #include "platform/xml.h"
 
@@ -15,7 +14,7 @@ DrillList DrillList::parse(const QString& reply) {
     DrillList list{user.child("user_name").text(), user.child("status").text()};
     for (const XmlElement& drill : root.select("drill_list/drill")) {
         list.drills.push_back({{.index = static_cast<int>(list.drills.size()),
-                                .id = toNumber(drill.attribute("id")),
+                                .id = readDrillId(drill.attribute("id")),
                                 .refID = drill.attribute("refID"),
                                 .name = drill.attribute("name").trimmed(),
                                 .system = drill.attribute("system"),

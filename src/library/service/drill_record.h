@@ -2,8 +2,18 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 
 namespace a320 {
+
+/// The service's id of a drill: a whole number of 64 bits, or nothing when its text is none.
+using DrillId = std::optional<qint64>;
+
+/// Reads an id whole: decimal digits with an optional sign, or a number text such as "7.0" whose
+/// value is whole and exact. Surrounding white space is ignored; an empty text is 0.
+DrillId readDrillId(const QString& text);
+/// The digits of the id, or "NaN" for none.
+QString writeDrillId(const DrillId& id);
 
 /// What the catalogue shows of a drill, online or offline.
 struct ListedDrill {
@@ -11,7 +21,7 @@ struct ListedDrill {
     int index = 0;
     /// Whether the drill is downloaded.
     bool isSelected = false;
-    double id = 0;
+    DrillId id = 0;
     /// The refinement code, "0" to "3", or empty.
     QString refID;
     QString name;

@@ -21,7 +21,7 @@ void PostData::onReply(const HttpResponse& response) const {
     for (const XmlElement& drill :
          XmlElement::parse(response.body).select("xml_download_list/drill"))
         names.insert(drill.attribute("name").trimmed());
-    if (!names.isEmpty() && getUpdatedXML)
+    if (getUpdatedXML)
         getUpdatedXML(names);
 }
 

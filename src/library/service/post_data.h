@@ -14,10 +14,11 @@ public:
     PostData(Library& library, QString now);
 
     void getXML();
-    /// Moves the stored stamp on to the time of this query, once its changes have been fetched.
+    /// Moves the stored stamp on to the time of this query, once its changes are in hand.
     void advanceStamp() const;
 
-    /// Gets the names of the changed drills, unless there are none.
+    /// Gets the names of the changed drills, at each answer that lists them, even when there are
+    /// none: drills that failed earlier are then tried again.
     std::function<void(const QSet<QString>& names)> getUpdatedXML;
 
 private:

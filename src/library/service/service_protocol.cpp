@@ -1,7 +1,5 @@
 #include "library/service/service_protocol.h"
 
-#include "core/number.h"
-
 #include <QUrl>
 
 namespace a320 {
@@ -53,7 +51,7 @@ QString ServiceProtocol::drillDetails(const ListedDrill& drill) const {
            encodeFields({{"apikey", platform_.settings.apiKey},
                          {"request", "getDrillDetails"},
                          {"phase", drill.f_phase},
-                         {"id", toText(drill.id)},
+                         {"id", writeDrillId(drill.id)},
                          {"v", clientVersion}});
 }
 
