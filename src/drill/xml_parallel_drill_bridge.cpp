@@ -1,5 +1,6 @@
 #include "drill/xml_parallel_drill_bridge.h"
 
+#include "drill/mcdu_link.h"
 #include "drill/step_help.h"
 
 namespace a320 {
@@ -10,23 +11,31 @@ void XmlParallelGraphicControlBridge::mainDrillGraphicControlData(int position) 
 }
 
 XmlParallelDrillBridge::XmlParallelDrillBridge(DrillContext& context, PanelCommands& commands,
-                                               XmlMainDrillBridge& mainDrill,
                                                XmlParallelGraphicControlBridge& graphics, Flag flag)
     : context_(context), commands_(commands), graphics_(graphics), flag_(flag),
-      actions_(context, commands, rules(mainDrill)) {}
+      actions_(context, commands, rules()) {}
 
-ExpectedActions::Rules XmlParallelDrillBridge::rules(XmlMainDrillBridge& mainDrill) {
-    // The MCDU counts for the main drill, whoever armed its key.
-    const auto mcduCounter = [this, &mainDrill](std::size_t) {
-        return [this, &mainDrill, run = actions_.run(), counted = std::make_shared<bool>()] {
-            if (run == actions_.run() && !std::exchange(*counted, true))
-                mainDrill.countMcduKey(std::nullopt);
+ExpectedActions::Rules XmlParallelDrillBridge::rules() {
+    const auto mcduCounter = [this](std::size_t key) {
+        return [this, key, run = actions_.run()] {
+            if (run == actions_.run())
+                countMcduKey(key);
         };
     };
     return {.leavingEndsAction = false,
             .heldPanel = PanelCommands::HeldPanel::Leave,
             .onStepComplete = [this] { advance(); },
             .mcduCounter = mcduCounter};
+}
+
+// The MCDU's key counts for this drill alone, as its other keys do, and takes the typed text
+// when it completes the step, as the main drill's does.
+void XmlParallelDrillBridge::countMcduKey(std::size_t key) {
+    if (!actions_.countMcduKey(key))
+        return;
+    if (context_.mcdu)
+        context_.mcdu->clearScratchPad();
+    actions_.completeStep();
 }
 
 void XmlParallelDrillBridge::parallelDrillData(std::shared_ptr<const XmlParallelDrill> drill) {

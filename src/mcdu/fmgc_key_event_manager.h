@@ -26,13 +26,19 @@ struct McduDrillKey {
 /// Opens the MCDU to the input that a drill's key needs, and arms the key for as long as the
 /// scratchpad and the list stand as the drill expects.
 ///
-/// A key beside a list's row and one other key can be armed at the same time.
+/// Each drill that plays at the same time, the main one and the parallel ones, has keys of its own:
+/// a key beside a list's row and one other key. A drill's next key takes the place of its last,
+/// and leaves the other drills' keys armed.
 class FmgcKeyEventManager : public QObject {
 public:
+    /// Tells apart the drills that expect keys at the same time.
+    using Drill = const void*;
+
     /// `keys` are the MCDU's rows of the panel table.
     FmgcKeyEventManager(std::vector<MappingRow>& keys, PanelManager& panels,
                         McduKeyboardManager& keyboard, ScratchPad& scratchPad,
                         const FmgcGraphicControlBridge& pages);
+    ~FmgcKeyEventManager() override;
 
     void initialise(EventDispatcher& stage) { stage_ = &stage; }
     /// Binds the keys. This opens the MCDU unseen, which empties the scratchpad, and leaves no
@@ -40,17 +46,28 @@ public:
     void init();
 
     /// False for a key with neither a line nor a text, which is to be judged as any other control.
-    [[nodiscard]] bool drillKeyHandler(const McduDrillKey& key);
-    /// Looks at the scratchpad again, for the key that was handled last.
+    [[nodiscard]] bool drillKeyHandler(Drill drill, const McduDrillKey& key);
+    /// Looks at the scratchpad again, for the key that each drill handed over last.
     void setScratchPadValue();
-    /// Disarms and forgets every key.
+    /// Disarms and forgets the keys of one drill.
+    void withdraw(Drill drill);
+    /// Disarms and forgets every drill's keys.
     void withdraw();
 
+    /// Whether the scratchpad holds exactly what a key expects. An absent text is never held.
+    static bool checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
+                                     const QString& scratchPadText);
+
 private:
-    void expectListKey(FplnListHolder& list, const McduDrillKey& key);
+    struct Expectation;
+
+    Expectation& expectationOf(Drill drill);
+    void expectListKey(Expectation& expected, FplnListHolder& list, const McduDrillKey& key);
+    /// Looks at every drill's list key again.
     void getDrillLilne();
-    void onListKeyPressed();
-    void onKeyPressed();
+    void getDrillLilne(Expectation& expected);
+    void mainDrillStartHandler(Expectation& expected);
+    void onListKeyPressed(Expectation& expected);
     void arm(ArmedKey& armed, const QString& keyName);
 
     std::vector<MappingRow>& keys_;
@@ -59,14 +76,7 @@ private:
     ScratchPad& scratchPad_;
     const FmgcGraphicControlBridge& pages_;
     QPointer<EventDispatcher> stage_;
-
-    /// Its element is the name of the key to arm.
-    McduDrillKey key_;
-    ArmedKey armedKey_{[this] { onKeyPressed(); }};
-
-    QPointer<FplnListHolder> list_;
-    McduDrillKey listKey_;
-    ArmedKey armedListKey_{[this] { onListKeyPressed(); }};
+    std::map<Drill, std::unique_ptr<Expectation>> expectations_;
 };
 
 } // namespace a320

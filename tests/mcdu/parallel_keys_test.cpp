@@ -1,0 +1,74 @@
+#include "mcdu_drill.h"
+
+namespace a320 {
+namespace {
+
+const auto key = [](auto... parts) { return McduDrill::keyXml(parts...); };
+
+/// A main drill whose first step starts a parallel drill of two steps. The parallel drill's
+/// second step waits for nothing that the trainee does here.
+class ParallelMcduDrill : public DrillDeck, public McduUser {
+public:
+    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys)
+        : DrillDeck(drillOf(mainKeys, parallelKeys)), McduUser(static_cast<Deck&>(*this)) {
+        Trainee(*this).play();
+        wait(0.05);
+    }
+
+    int parallelStep() { return trainer().drillRunners.parallelDrill1.currentStepID(); }
+
+private:
+    static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys) {
+        const QString parallel = QString(R"(<p><steps><drill step="1">%1</drill>
+            <drill step="2"><key action="ELEC.gen1"/></drill></steps></p>)")
+                                     .arg(parallelKeys);
+        return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
+            <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
+                             .arg(mainKeys),
+                .graphics = "<graphics/><graphics/><graphics/>",
+                .files = {{"parallel_drill1", parallel}, {"parallel_graphic_control1", "<p/>"}}};
+    }
+};
+
+TEST(ParallelMcduKeys, AParallelStepsMcduKeyEndsThatStepAndLeavesTheMainDrillWhereItIs) {
+    struct Case {
+        const char* name;
+        QString parallelKey;
+        const char* typed;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"with a text", key("lsk1L", "ABC"), "abc", "lsk1L"},
+        {"with an empty text", key("perf", ""), "", "perf"},
+        {"without a text", key("prog"), "", "prog"},
+        {"beside a line", key("lskR.line3", ""), "", "lsk3R"},
+    };
+    for (const Case& test : cases) {
+        ParallelMcduDrill drill(key("lsk6R", "NEVER"), test.parallelKey);
+        drill.type(test.typed);
+        drill.press(test.pressed);
+        EXPECT_EQ(drill.parallelStep(), 1) << test.name;
+        EXPECT_EQ(drill.step(), 1) << test.name;
+    }
+}
+
+TEST(ParallelMcduKeys, TheMainDrillsMcduKeyStillCountsBesideAParallelOne) {
+    ParallelMcduDrill drill(key("lsk6R", "M"), key("lsk1L", "P"));
+    drill.press("letterM lsk6R");
+    EXPECT_EQ(drill.step(), 2);
+    EXPECT_EQ(drill.parallelStep(), 0);
+}
+
+TEST(ParallelMcduKeys, AParallelStepsPanelKeyCountsForThatStepAlone) {
+    ParallelMcduDrill drill(R"(<key action="ELEC.gen2"/>)", R"(<key action="ELEC.bat1"/>)");
+    drill.open("ELEC");
+    drill.click("panel:ELEC/bat1");
+    EXPECT_EQ(drill.parallelStep(), 1);
+    EXPECT_EQ(drill.step(), 1);
+    drill.click("panel:ELEC/gen2");
+    EXPECT_EQ(drill.step(), 2);
+    EXPECT_EQ(drill.parallelStep(), 1);
+}
+
+} // namespace
+} // namespace a320
