@@ -143,7 +143,8 @@ void McduKeyboardManager::onMouseClickBtn(const Event& click) {
 }
 
 void McduKeyboardManager::onKeyDown(const KeyEvent& event) {
-    if (event.modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
+    // Shift stays allowed: a trainee types capitals, and some layouts need it for "/" or ".".
+    if (event.modifiers & (Qt::AltModifier | Qt::ControlModifier))
         return;
     const bool onNumericPad = event.modifiers.testFlag(Qt::KeypadModifier);
     const QString typed = event.text.toUpper();
