@@ -47,7 +47,7 @@ TEST(McduKeys, PlusMinusOnAFullLineStillTurnsItsLastCharacterIntoASign) {
 
 TEST(McduKeys, AKeyIsArmedOnlyWhileTheTextIsRightAndCountsOnItsPress) {
     McduDrill drill({{key("lsk2R", "A/1")}});
-    drill.press("lsk2R letterA letter_forward_slash number1 letter_space lsk2R prog dim");
+    drill.press("lsk2R letterA letter_forward_slash number1 letter_space lsk2R prog dir_to");
     EXPECT_EQ(drill.scratchPad(), "A/1 ");
     drill.press("letter_clr lsk2L");
     EXPECT_EQ(drill.accessible("lsk"), "lsk2R");
