@@ -10,13 +10,14 @@
 namespace a320 {
 namespace {
 
-/// The key of that number on the element's side. An element that is no line-select key gives none.
+/// The key of that number on the element's side: "lsk", the number, and the element's last
+/// character (getLastCharInString). An element that is no line-select key gives none.
 QString lineSelectKey(const QString& number, const QString& element) {
     return element.contains("lsk") ? "lsk" + number + element.right(1) : QString();
 }
 
 bool wantsNoText(const McduDrillKey& key) {
-    return key.scratchPad && key.scratchPad->isEmpty();
+    return key.keyScratchPadXmlValue && key.keyScratchPadXmlValue->isEmpty();
 }
 
 } // namespace
@@ -27,7 +28,7 @@ struct FmgcKeyEventManager::Expectation {
         : armedKey([this, &manager] { manager.mainDrillStartHandler(*this); }),
           armedListKey([this, &manager] { manager.onListKeyPressed(*this); }) {}
 
-    /// Its element is the name of the key to arm.
+    /// Its keyElement is the name of the key to arm.
     McduDrillKey key;
     ArmedKey armedKey;
     QPointer<FplnListHolder> list;
@@ -65,17 +66,17 @@ FmgcKeyEventManager::Expectation& FmgcKeyEventManager::expectationOf(Drill drill
 
 bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) {
     Expectation& expected = expectationOf(drill);
-    if (FplnListHolder* list = pages_.selectedList(); list && key.line) {
+    if (FplnListHolder* list = pages_.selectedList(); list && key.keyLine) {
         expectListKey(expected, *list, key);
         return true;
     }
     expected.key = key;
-    if (!key.scratchPad)
-        return key.line.has_value();
-    if (key.line) {
+    if (!key.keyScratchPadXmlValue)
+        return key.keyLine.has_value();
+    if (key.keyLine) {
         // Away from a list, a line goes with an empty scratchpad only.
-        expected.key.element =
-            wantsNoText(key) ? lineSelectKey(key.line->right(1), key.element) : "";
+        expected.key.keyElement =
+            wantsNoText(key) ? lineSelectKey(key.keyLine->right(1), key.keyElement) : "";
     } else if (!wantsNoText(key)) {
         scratchPad_.enable();
         keyboard_.setEnabled(true);
@@ -89,8 +90,8 @@ void FmgcKeyEventManager::setScratchPadValue() {
     for (const auto& [drill, expected] : expectations_)
         expected->armedKey.disarm();
     for (const auto& [drill, expected] : expectations_)
-        if (checkScratchPadValue(expected->key.scratchPad, scratchPad_.getText()))
-            arm(expected->armedKey, expected->key.element);
+        if (checkScratchPadValue(expected->key.keyScratchPadXmlValue, scratchPad_.getText()))
+            keyEventInitialize(expected->armedKey, expected->key.keyElement);
 }
 
 void FmgcKeyEventManager::mainDrillStartHandler(Expectation& expected) {
@@ -134,11 +135,12 @@ void FmgcKeyEventManager::getDrillLilne() {
 void FmgcKeyEventManager::getDrillLilne(Expectation& expected) {
     expected.armedListKey.disarm();
     const McduDrillKey& key = expected.listKey;
-    if (!expected.list ||
-        !(wantsNoText(key) || checkScratchPadValue(key.scratchPad, scratchPad_.getText())))
+    if (!expected.list || !(wantsNoText(key) ||
+                            checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText())))
         return;
-    if (const auto number = expected.list->keyBeside(key.line->toLower()))
-        arm(expected.armedListKey, lineSelectKey(QString::number(*number), key.element));
+    if (const auto number = expected.list->keyBeside(key.keyLine->toLower()))
+        keyEventInitialize(expected.armedListKey,
+                           lineSelectKey(QString::number(*number), key.keyElement));
 }
 
 void FmgcKeyEventManager::onListKeyPressed(Expectation& expected) {
@@ -165,7 +167,7 @@ void FmgcKeyEventManager::withdraw() {
         withdraw(drill);
 }
 
-void FmgcKeyEventManager::arm(ArmedKey& armed, const QString& keyName) {
+void FmgcKeyEventManager::keyEventInitialize(ArmedKey& armed, const QString& keyName) {
     if (const MappingRow* row = findRow(keys_, keyName))
         if (auto* key = dynamic_cast<McduKey*>(row->object()))
             armed.arm(*key);

@@ -12,13 +12,14 @@ class PanelManager;
 class ScratchPad;
 
 /// What a step expects of the MCDU.
+/// Its keyPanel is always the MCDU's.
 struct McduDrillKey {
     /// A key's name. With a line, any name that holds "lsk" and ends in the side's letter.
-    QString element;
+    QString keyElement;
     /// A row of the list on show, or on another page a text that ends in the key's number.
-    std::optional<QString> line;
+    std::optional<QString> keyLine;
     /// What the scratchpad has to hold.
-    std::optional<QString> scratchPad;
+    std::optional<QString> keyScratchPadXmlValue;
     /// Counts the key for the drill.
     std::function<void()> gotoNextStep = [] {};
 };
@@ -41,8 +42,8 @@ public:
     ~FmgcKeyEventManager() override;
 
     void initialise(EventDispatcher& stage) { stage_ = &stage; }
-    /// Binds the keys. This opens the MCDU unseen, which empties the scratchpad, and leaves no
-    /// panel open.
+    /// Binds the keys (initialisePanelObjectData). This opens the MCDU unseen, which empties the
+    /// scratchpad, and leaves no panel open.
     void init();
 
     /// False for a key with neither a line nor a text, which is to be judged as any other control.
@@ -68,7 +69,9 @@ private:
     void getDrillLilne(Expectation& expected);
     void mainDrillStartHandler(Expectation& expected);
     void onListKeyPressed(Expectation& expected);
-    void arm(ArmedKey& armed, const QString& keyName);
+    /// Arms the key of that name, if the MCDU has one (onGetKeyListener). The armed key of each
+    /// drill is its lskButtonListiner, which ArmedKey::disarm takes back (removeLskButtonListiner).
+    void keyEventInitialize(ArmedKey& armed, const QString& keyName);
 
     std::vector<MappingRow>& keys_;
     PanelManager& panels_;
