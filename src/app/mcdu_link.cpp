@@ -25,17 +25,19 @@ bool McduLink::drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
         mcdu_.drillKeys.withdraw(owner.drill);
     runOfLastKey_[owner.drill] = owner.run;
     mcdu_.drillKeys.init();
-    return mcdu_.drillKeys.drillKeyHandler(
-        owner.drill,
-        {key.getElement(), key.getLine(), key.getScratchPad(), std::move(gotoNextStep)});
+    return mcdu_.drillKeys.drillKeyHandler(owner.drill,
+                                           {key.getElement(), key.getLine(), key.getScratchPad(),
+                                            std::move(gotoNextStep), std::move(owner.pending)});
 }
 
 void McduLink::disableKeyboard() {
     mcdu_.keyboard.setEnabled(false);
+    mcdu_.drillKeys.keepOpenForText();
 }
 
 void McduLink::clearScratchPad() {
     mcdu_.scratchPad.clearAll();
+    mcdu_.drillKeys.setScratchPadValue();
 }
 
 void McduLink::resetDrill() {

@@ -61,9 +61,11 @@ void ExpectedActions::mainDrillKeyHandler() {
 }
 
 void ExpectedActions::mcduKeyHandler(const XmlDrillKey& key, std::size_t index) {
+    if (!context_.mcdu)
+        return;
+    const auto pending = [this, index, run = run_] { return run == run_ && !counted_[index]; };
     // A key that the MCDU hands back is this drill's to judge, whichever drill this is.
-    if (context_.mcdu &&
-        !context_.mcdu->drillKeyHandler(key, {this, run_}, rules_.mcduCounter(index)))
+    if (!context_.mcdu->drillKeyHandler(key, {this, run_, pending}, rules_.mcduCounter(index)))
         keyEventInitialize(PanelManager::FMGC, key.getElement());
 }
 

@@ -22,6 +22,8 @@ public:
     struct KeyOwner {
         const void* drill;
         std::uint64_t run;
+        /// Whether the drill's step still waits for the key.
+        std::function<bool()> pending;
     };
     /// Binds the MCDU's keys and arms this one. `gotoNextStep` is for the MCDU to call when the key
     /// has been pressed as expected; it counts once, and not after the key's step has ended. The

@@ -99,6 +99,7 @@ void FmgcKeyEventManager::mainDrillStartHandler(Expectation& expected) {
     // A copy, because the next step replaces the key while this runs.
     const auto gotoNextStep = expected.key.gotoNextStep;
     gotoNextStep();
+    keepOpenForText();
 }
 
 void FmgcKeyEventManager::expectListKey(Expectation& expected, FplnListHolder& list,
@@ -149,6 +150,22 @@ void FmgcKeyEventManager::onListKeyPressed(Expectation& expected) {
     keyboard_.allKeysDisable();
     keyboard_.allKeyRemoveListener();
     std::exchange(expected.listKey, {}).gotoNextStep();
+    keepOpenForText();
+}
+
+void FmgcKeyEventManager::keepOpenForText() {
+    const auto wantsText = [](const McduDrillKey& key) {
+        return key.keyScratchPadXmlValue && !key.keyScratchPadXmlValue->isEmpty() && key.pending();
+    };
+    for (const auto& [drill, expected] : expectations_) {
+        // Away from a list, a key with a line and a text arms nothing.
+        if ((wantsText(expected->key) && !expected->key.keyLine) ||
+            (expected->list && wantsText(expected->listKey))) {
+            scratchPad_.enable();
+            keyboard_.setEnabled(true);
+            return;
+        }
+    }
 }
 
 void FmgcKeyEventManager::withdraw(Drill drill) {

@@ -22,6 +22,8 @@ struct McduDrillKey {
     std::optional<QString> keyScratchPadXmlValue;
     /// Counts the key for the drill.
     std::function<void()> gotoNextStep = [] {};
+    /// Whether the drill still waits for the key.
+    std::function<bool()> pending = [] { return false; };
 };
 
 /// Opens the MCDU to the input that a drill's key needs, and arms the key for as long as the
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] bool drillKeyHandler(Drill drill, const McduDrillKey& key);
     /// Looks at the scratchpad again, for the key that each drill handed over last.
     void setScratchPadValue();
+    /// Opens the MCDU to typing again while any drill still waits for a text, after another drill's
+    /// key has closed it.
+    void keepOpenForText();
     /// Disarms and forgets the keys of one drill.
     void withdraw(Drill drill);
     /// Disarms and forgets every drill's keys.

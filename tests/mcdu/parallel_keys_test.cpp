@@ -70,5 +70,26 @@ TEST(ParallelMcduKeys, AParallelStepsPanelKeyCountsForThatStepAlone) {
     EXPECT_EQ(drill.parallelStep(), 1);
 }
 
+TEST(ParallelMcduKeys, AKeyCountedFirstLeavesTheMcduOpenToTheTextThatAnotherStillWaitsFor) {
+    struct Case {
+        const char* name;
+        QString mainKeys;
+        QString parallelKeys;
+        const char* firstPressed;
+    };
+    const Case cases[] = {
+        {"the main step's own key", key("prog") + key("lsk6R", "M"), R"(<key action="ELEC.gen2"/>)",
+         "prog"},
+        {"a parallel key with a text", key("lsk6R", "M"), key("lsk1L", "P"), "letterP lsk1L"},
+        {"a parallel key without one", key("lsk6R", "M"), key("prog"), "prog"},
+    };
+    for (const Case& test : cases) {
+        ParallelMcduDrill drill(test.mainKeys, test.parallelKeys);
+        drill.press(test.firstPressed);
+        drill.press("letterM lsk6R");
+        EXPECT_EQ(drill.step(), 2) << test.name;
+    }
+}
+
 } // namespace
 } // namespace a320
