@@ -9,8 +9,10 @@ const auto key = [](auto... parts) { return McduDrill::keyXml(parts...); };
 /// second step waits for nothing that the trainee does here.
 class ParallelMcduDrill : public DrillDeck, public McduUser {
 public:
-    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys)
-        : DrillDeck(drillOf(mainKeys, parallelKeys)), McduUser(static_cast<Deck&>(*this)) {
+    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
+                      const QString& parallelAttributes = {})
+        : DrillDeck(drillOf(mainKeys, parallelKeys, parallelAttributes)),
+          McduUser(static_cast<Deck&>(*this)) {
         Trainee(*this).play();
         wait(0.05);
     }
@@ -18,10 +20,11 @@ public:
     int parallelStep() { return trainer().drillRunners.parallelDrill1.currentStepID(); }
 
 private:
-    static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys) {
-        const QString parallel = QString(R"(<p><steps><drill step="1">%1</drill>
+    static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys,
+                             const QString& parallelAttributes) {
+        const QString parallel = QString(R"(<p><steps><drill step="1" %1>%2</drill>
             <drill step="2"><key action="ELEC.gen1"/></drill></steps></p>)")
-                                     .arg(parallelKeys);
+                                     .arg(parallelAttributes, parallelKeys);
         return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
             <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
                              .arg(mainKeys),
@@ -88,6 +91,27 @@ TEST(ParallelMcduKeys, AKeyCountedFirstLeavesTheMcduOpenToTheTextThatAnotherStil
         drill.press(test.firstPressed);
         drill.press("letterM lsk6R");
         EXPECT_EQ(drill.step(), 2) << test.name;
+    }
+}
+
+TEST(ParallelMcduKeys, AParallelMcduKeyKeepsToItsStepsDelay) {
+    struct Case {
+        const char* delay;
+        QString keys;
+        int stepAfterPress;
+    };
+    const Case cases[] = {
+        {R"(delay="5")", key("prog", ""), 1},
+        {R"(delay="5")", key("prog", "") + R"(<key action="ELEC.gen2"/>)", 1},
+        {R"(delay="5" forced-delay="true")", key("prog", ""), 0},
+    };
+    for (const Case& test : cases) {
+        ParallelMcduDrill drill(R"(<key action="ELEC.bat1"/>)", test.keys, test.delay);
+        drill.press("prog");
+        EXPECT_EQ(drill.parallelStep(), test.stepAfterPress) << test.delay;
+        drill.wait(5);
+        EXPECT_EQ(drill.parallelStep(), 1) << test.delay;
+        EXPECT_EQ(drill.step(), 1) << test.delay;
     }
 }
 
