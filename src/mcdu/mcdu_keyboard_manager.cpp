@@ -121,7 +121,7 @@ void McduKeyboardManager::allKeysDisable() {
 void McduKeyboardManager::listenToKeys(const Sprite& panel) {
     for (DisplayObject* child : panel.children()) {
         if (auto* key = dynamic_cast<McduKey*>(child)) {
-            key->setAlwaysAnswers(typeOf(key->name()) == KEYTYPE_BRTDIM);
+            key->setAlwaysAnswers(key->name() == u"brt" || key->name() == u"dim");
             key->on(Pointer::Click, this, &McduKeyboardManager::onMouseClickBtn);
         }
     }
