@@ -2,6 +2,7 @@
 
 #include "drill/mcdu_link.h"
 #include "drill/step_help.h"
+#include "panels/panel_manager.h"
 
 namespace a320 {
 
@@ -55,15 +56,25 @@ void XmlParallelDrillBridge::resetDrill() {
 }
 
 void XmlParallelDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
-    if (const QString displayed = context_.displayedPanel(); !displayed.isEmpty())
+    const QString displayed = context_.displayedPanel();
+    if (!displayed.isEmpty())
         lastOpenPanal_ = displayed;
     writeHelp(context_.deskChild<HelpBox>("helpBox"), step.help(), EmptyHelp::KeepFormer);
     commands_.initialiseDrillElements(step.getElements());
     actions_.beginStep(step);
     graphics_.mainDrillGraphicControlData(currentStepID_);
-    // An MCDU screen leaves that panel open, unseen, in place of the trainee's.
-    if (!context_.displayedPanel().isEmpty() && step.getFlightDeckEnable())
+    // An MCDU screen leaves that panel open, unseen, in place of the trainee's. Arming an MCDU key
+    // closes the panel on show, which may be the MCDU under the trainee's finger.
+    const bool closedByMcduKey =
+        !displayed.isEmpty() && context_.displayedPanel().isEmpty() && expectsMcduKey(step);
+    if ((!context_.displayedPanel().isEmpty() || closedByMcduKey) && step.getFlightDeckEnable())
         context_.reopenPanel(lastOpenPanal_);
+}
+
+bool XmlParallelDrillBridge::expectsMcduKey(const XmlDrillSteps& step) {
+    return std::ranges::any_of(step.getKeys(), [](const XmlDrillKey& key) {
+        return key.getPanel().toUpper() == PanelManager::FMGC && key.getConditionalType().isEmpty();
+    });
 }
 
 void XmlParallelDrillBridge::advance() {

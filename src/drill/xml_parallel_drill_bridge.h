@@ -43,6 +43,7 @@ private:
     ExpectedActions::Rules rules();
     void countMcduKey(std::size_t key);
     void executeMainDrillData(const XmlDrillSteps& step);
+    static bool expectsMcduKey(const XmlDrillSteps& step);
     void advance();
 
     DrillContext& context_;

@@ -5,13 +5,14 @@ namespace {
 
 const auto key = [](auto... parts) { return McduDrill::keyXml(parts...); };
 
-/// A main drill whose first step starts a parallel drill of two steps. The parallel drill's
-/// second step waits for nothing that the trainee does here.
+/// A main drill whose first step starts a parallel drill of two steps. Unless told otherwise, the
+/// parallel drill's second step waits for nothing that the trainee does here.
 class ParallelMcduDrill : public DrillDeck, public McduUser {
 public:
     ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
-                      const QString& parallelAttributes = {})
-        : DrillDeck(drillOf(mainKeys, parallelKeys, parallelAttributes)),
+                      const QString& parallelAttributes = {},
+                      const QString& nextParallelKeys = R"(<key action="ELEC.gen1"/>)")
+        : DrillDeck(drillOf(mainKeys, parallelKeys, parallelAttributes, nextParallelKeys)),
           McduUser(static_cast<Deck&>(*this)) {
         Trainee(*this).play();
         wait(0.05);
@@ -21,10 +22,10 @@ public:
 
 private:
     static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys,
-                             const QString& parallelAttributes) {
+                             const QString& parallelAttributes, const QString& nextParallelKeys) {
         const QString parallel = QString(R"(<p><steps><drill step="1" %1>%2</drill>
-            <drill step="2"><key action="ELEC.gen1"/></drill></steps></p>)")
-                                     .arg(parallelAttributes, parallelKeys);
+            <drill step="2">%3</drill></steps></p>)")
+                                     .arg(parallelAttributes, parallelKeys, nextParallelKeys);
         return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
             <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
                              .arg(mainKeys),
@@ -112,6 +113,18 @@ TEST(ParallelMcduKeys, AParallelMcduKeyKeepsToItsStepsDelay) {
         drill.wait(5);
         EXPECT_EQ(drill.parallelStep(), 1) << test.delay;
         EXPECT_EQ(drill.step(), 1) << test.delay;
+    }
+}
+
+TEST(ParallelMcduKeys, TheMcduStaysOpenWhenTheNextParallelStepExpectsItsKeysToo) {
+    for (const QString& first : {key("lsk1L", "ABC"), key("prog")}) {
+        ParallelMcduDrill drill(R"(<key action="ELEC.gen2"/>)", first, {}, key("perf"));
+        drill.type("abc");
+        drill.press(first.contains("lsk1L") ? "lsk1L" : "prog");
+        EXPECT_EQ(drill.parallelStep(), 1) << first.toStdString();
+        EXPECT_EQ(drill.openPanel(), "FMGC") << first.toStdString();
+        drill.press("perf");
+        EXPECT_EQ(drill.parallelStep(), 0) << first.toStdString();
     }
 }
 
