@@ -1,6 +1,5 @@
 #include "app/mcdu_link.h"
 
-#include "drill/xml_main_drill_bridge.h"
 #include "mcdu/mcdu.h"
 #include "panels/panel_manager.h"
 
@@ -18,22 +17,27 @@ void McduLink::fmgcDrillElementHandler(const QString& page, const ScreenElements
     mcdu_.pages.fmgcDrillElementHandler(page, commands, panel, show);
 }
 
-void McduLink::drillKeyHandler(const XmlDrillKey& key, std::function<void()> gotoNextStep) {
+bool McduLink::drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
+                               std::function<void()> gotoNextStep) {
     // Pressing a key left over from an earlier step would lock the keys that this one needs.
-    if (const int step = mainDrill_.currentStepID(); std::exchange(stepOfLastKey_, step) != step)
-        mcdu_.drillKeys.withdraw();
+    if (const auto last = runOfLastKey_.find(owner.drill);
+        last != runOfLastKey_.end() && last->second != owner.run)
+        mcdu_.drillKeys.withdraw(owner.drill);
+    runOfLastKey_[owner.drill] = owner.run;
     mcdu_.drillKeys.init();
-    if (!mcdu_.drillKeys.drillKeyHandler(
-            {key.getElement(), key.getLine(), key.getScratchPad(), std::move(gotoNextStep)}))
-        mainDrill_.keyEventInitialize(PanelManager::FMGC, key.getElement());
+    return mcdu_.drillKeys.drillKeyHandler(owner.drill,
+                                           {key.getElement(), key.getLine(), key.getScratchPad(),
+                                            std::move(gotoNextStep), std::move(owner.pending)});
 }
 
 void McduLink::disableKeyboard() {
     mcdu_.keyboard.setEnabled(false);
+    mcdu_.drillKeys.keepOpenForText();
 }
 
 void McduLink::clearScratchPad() {
     mcdu_.scratchPad.clearAll();
+    mcdu_.drillKeys.setScratchPadValue();
 }
 
 void McduLink::resetDrill() {

@@ -91,4 +91,32 @@ private:
     bool inopScreen_ = false;
 };
 
+/// Each pilot's air data by the name that it goes by: the captain's begin with mathCapt_ and the
+/// first officer's with mathFo_.
+struct AirDataName {
+    const char* name;
+    double (*value)(const DisplayManager& displays);
+};
+
+inline constexpr AirDataName airDataNames[] = {
+    {"mathCapt_IAS", [](const DisplayManager& d) { return d.mathCapt.IAS(); }},
+    {"mathCapt_ALT", [](const DisplayManager& d) { return d.mathCapt.ALT(); }},
+    {"mathCapt_TAS", [](const DisplayManager& d) { return d.mathCapt.TAS(); }},
+    {"mathCapt_SAT", [](const DisplayManager& d) { return d.mathCapt.SAT(); }},
+    {"mathCapt_SOS", [](const DisplayManager& d) { return d.mathCapt.SOS(); }},
+    {"mathCapt_MACH", [](const DisplayManager& d) { return d.mathCapt.MACH(); }},
+    {"mathCapt_TAT", [](const DisplayManager& d) { return d.mathCapt.TAT(); }},
+    {"mathCapt_WIND", [](const DisplayManager&) { return AirData::WIND(); }},
+    {"mathCapt_GS", [](const DisplayManager& d) { return d.mathCapt.GS(); }},
+    {"mathFo_IAS", [](const DisplayManager& d) { return d.mathFo.IAS(); }},
+    {"mathFo_ALT", [](const DisplayManager& d) { return d.mathFo.ALT(); }},
+    {"mathFo_TAS", [](const DisplayManager& d) { return d.mathFo.TAS(); }},
+    {"mathFo_SAT", [](const DisplayManager& d) { return d.mathFo.SAT(); }},
+    {"mathFo_SOS", [](const DisplayManager& d) { return d.mathFo.SOS(); }},
+    {"mathFo_MACH", [](const DisplayManager& d) { return d.mathFo.MACH(); }},
+    {"mathFo_TAT", [](const DisplayManager& d) { return d.mathFo.TAT(); }},
+    {"mathFo_WIND", [](const DisplayManager&) { return AirData::WIND(); }},
+    {"mathFo_GS", [](const DisplayManager& d) { return d.mathFo.GS(); }},
+};
+
 } // namespace a320

@@ -22,11 +22,9 @@ public:
     XmlDefaultPhaseBridge defaultPhase{context, panelCommands, graphicControl};
     XmlParallelGraphicControlBridge parallelGraphicControl1{graphicControl};
     XmlParallelGraphicControl2Bridge parallelGraphicControl2{graphicControl};
-    XmlParallelDrillBridge parallelDrill1{context, panelCommands, mainDrill,
-                                          parallelGraphicControl1,
+    XmlParallelDrillBridge parallelDrill1{context, panelCommands, parallelGraphicControl1,
                                           &XmlDrillSteps::getParallel1Status};
-    XmlParallelDrill2Bridge parallelDrill2{context, panelCommands, mainDrill,
-                                           parallelGraphicControl2,
+    XmlParallelDrill2Bridge parallelDrill2{context, panelCommands, parallelGraphicControl2,
                                            &XmlDrillSteps::getParallel2Status};
 };
 

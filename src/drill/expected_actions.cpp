@@ -53,12 +53,31 @@ void ExpectedActions::mainDrillKeyHandler() {
         if (type == u"CONDITIONAL") {
             watches_.watch(key);
         } else if (type.isEmpty() && panelId == PanelManager::FMGC) {
-            if (context_.mcdu)
-                context_.mcdu->drillKeyHandler(key, rules_.mcduCounter(index));
+            mcduKeyHandler(key, index);
         } else if (type.isEmpty() || type == u"OPTIONAL") {
             keyEventInitialize(panelId, key.getElement());
         }
     }
+}
+
+void ExpectedActions::mcduKeyHandler(const XmlDrillKey& key, std::size_t index) {
+    if (!context_.mcdu)
+        return;
+    const auto pending = [this, index, run = run_] { return run == run_ && !counted_[index]; };
+    // A key that the MCDU hands back is this drill's to judge, whichever drill this is.
+    if (!context_.mcdu->drillKeyHandler(key, {this, run_, pending}, rules_.mcduCounter(index)))
+        keyEventInitialize(PanelManager::FMGC, key.getElement());
+}
+
+bool ExpectedActions::countMcduKey(std::size_t key) {
+    if (!step_)
+        return false;
+    const bool delayed = stepDelayTimer_.running();
+    if (delayed && !step_->getDelayForce()) {
+        stepDelayComplete();
+        return false;
+    }
+    return countKey(key) && !delayed;
 }
 
 void ExpectedActions::keyEventInitialize(const QString& panelId, const QString& name) {

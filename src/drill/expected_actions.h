@@ -42,6 +42,12 @@ public:
     /// Counts a key that was judged elsewhere, or without one any key. Says whether that was the
     /// last.
     bool countKey(std::optional<std::size_t> key);
+    /// Counts a key that the MCDU has judged as the end of an action would count it: during a delay
+    /// that is not forced it completes the step at once, during a forced one it only counts. Says
+    /// whether the step is now to be completed, which is left to the caller.
+    bool countMcduKey(std::size_t key);
+    /// Ends the step and tells the runner.
+    void completeStep();
     /// Differs from one run of a step to the next.
     std::uint64_t run() const { return run_; }
     int numDrillKeys() const { return static_cast<int>(counted_.size()); }
@@ -49,6 +55,7 @@ public:
 
 private:
     void mainDrillKeyHandler();
+    void mcduKeyHandler(const XmlDrillKey& key, std::size_t index);
     void mainDrillKeyFunction(DisplayObject& control);
     void mainDrillStartHandler(const Event& press);
     void mainDrillEndHandler(const Event& event);
@@ -56,7 +63,6 @@ private:
     void stepDelayComplete();
     bool satisfies(const DisplayObject& control, const XmlDrillKey& key) const;
     void completeKey(const XmlDrillKey& key);
-    void completeStep();
 
     DrillContext& context_;
     PanelCommands& commands_;

@@ -18,10 +18,19 @@ public:
     virtual void fmgcDrillElementHandler(const QString& page, const ScreenElements& elements,
                                          Panel* panel, bool show) = 0;
 
+    /// Which drill hands a key over, and in which run of its step.
+    struct KeyOwner {
+        const void* drill;
+        std::uint64_t run;
+        /// Whether the drill's step still waits for the key.
+        std::function<bool()> pending;
+    };
     /// Binds the MCDU's keys and arms this one. `gotoNextStep` is for the MCDU to call when the key
-    /// has been pressed as expected; it counts once, and not after the key's step has ended. A key
-    /// that needs no scratchpad goes to XmlMainDrillBridge::keyEventInitialize instead.
-    virtual void drillKeyHandler(const XmlDrillKey& key, std::function<void()> gotoNextStep) = 0;
+    /// has been pressed as expected; it counts once, and not after the key's step has ended. The
+    /// keys of other drills stay as they are. False for a key that needs no scratchpad, which the
+    /// drill is to judge as any other control.
+    [[nodiscard]] virtual bool drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
+                                               std::function<void()> gotoNextStep) = 0;
     /// A panel command or a finished key has concerned one of the MCDU's keys.
     virtual void disableKeyboard() = 0;
     /// One of the MCDU's keys has completed a step, and the next is about to run.

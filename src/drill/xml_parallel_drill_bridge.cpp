@@ -1,6 +1,8 @@
 #include "drill/xml_parallel_drill_bridge.h"
 
+#include "drill/mcdu_link.h"
 #include "drill/step_help.h"
+#include "panels/panel_manager.h"
 
 namespace a320 {
 
@@ -10,23 +12,31 @@ void XmlParallelGraphicControlBridge::mainDrillGraphicControlData(int position) 
 }
 
 XmlParallelDrillBridge::XmlParallelDrillBridge(DrillContext& context, PanelCommands& commands,
-                                               XmlMainDrillBridge& mainDrill,
                                                XmlParallelGraphicControlBridge& graphics, Flag flag)
     : context_(context), commands_(commands), graphics_(graphics), flag_(flag),
-      actions_(context, commands, rules(mainDrill)) {}
+      actions_(context, commands, rules()) {}
 
-ExpectedActions::Rules XmlParallelDrillBridge::rules(XmlMainDrillBridge& mainDrill) {
-    // The MCDU counts for the main drill, whoever armed its key.
-    const auto mcduCounter = [this, &mainDrill](std::size_t) {
-        return [this, &mainDrill, run = actions_.run(), counted = std::make_shared<bool>()] {
-            if (run == actions_.run() && !std::exchange(*counted, true))
-                mainDrill.countMcduKey(std::nullopt);
+ExpectedActions::Rules XmlParallelDrillBridge::rules() {
+    const auto mcduCounter = [this](std::size_t key) {
+        return [this, key, run = actions_.run()] {
+            if (run == actions_.run())
+                countMcduKey(key);
         };
     };
     return {.leavingEndsAction = false,
             .heldPanel = PanelCommands::HeldPanel::Leave,
             .onStepComplete = [this] { advance(); },
             .mcduCounter = mcduCounter};
+}
+
+// The MCDU's key counts for this drill alone, as its other keys do, and takes the typed text
+// when it completes the step, as the main drill's does.
+void XmlParallelDrillBridge::countMcduKey(std::size_t key) {
+    if (!actions_.countMcduKey(key))
+        return;
+    if (context_.mcdu)
+        context_.mcdu->clearScratchPad();
+    actions_.completeStep();
 }
 
 void XmlParallelDrillBridge::parallelDrillData(std::shared_ptr<const XmlParallelDrill> drill) {
@@ -46,15 +56,25 @@ void XmlParallelDrillBridge::resetDrill() {
 }
 
 void XmlParallelDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
-    if (const QString displayed = context_.displayedPanel(); !displayed.isEmpty())
+    const QString displayed = context_.displayedPanel();
+    if (!displayed.isEmpty())
         lastOpenPanal_ = displayed;
     writeHelp(context_.deskChild<HelpBox>("helpBox"), step.help(), EmptyHelp::KeepFormer);
     commands_.initialiseDrillElements(step.getElements());
     actions_.beginStep(step);
     graphics_.mainDrillGraphicControlData(currentStepID_);
-    // An MCDU screen leaves that panel open, unseen, in place of the trainee's.
-    if (!context_.displayedPanel().isEmpty() && step.getFlightDeckEnable())
+    // An MCDU screen leaves that panel open, unseen, in place of the trainee's. Arming an MCDU key
+    // closes the panel on show, which may be the MCDU under the trainee's finger.
+    const bool closedByMcduKey =
+        !displayed.isEmpty() && context_.displayedPanel().isEmpty() && expectsMcduKey(step);
+    if ((!context_.displayedPanel().isEmpty() || closedByMcduKey) && step.getFlightDeckEnable())
         context_.reopenPanel(lastOpenPanal_);
+}
+
+bool XmlParallelDrillBridge::expectsMcduKey(const XmlDrillSteps& step) {
+    return std::ranges::any_of(step.getKeys(), [](const XmlDrillKey& key) {
+        return key.getPanel().toUpper() == PanelManager::FMGC && key.getConditionalType().isEmpty();
+    });
 }
 
 void XmlParallelDrillBridge::advance() {

@@ -30,8 +30,7 @@ public:
     using Flag = bool (XmlDrillSteps::*)() const;
 
     XmlParallelDrillBridge(DrillContext& context, PanelCommands& commands,
-                           XmlMainDrillBridge& mainDrill, XmlParallelGraphicControlBridge& graphics,
-                           Flag flag);
+                           XmlParallelGraphicControlBridge& graphics, Flag flag);
 
     void parallelDrillData(std::shared_ptr<const XmlParallelDrill> drill);
     void updateMainDrillStepData(const XmlDrillSteps& mainStep);
@@ -41,8 +40,10 @@ public:
     int currentStepID() const { return currentStepID_; }
 
 private:
-    ExpectedActions::Rules rules(XmlMainDrillBridge& mainDrill);
+    ExpectedActions::Rules rules();
+    void countMcduKey(std::size_t key);
     void executeMainDrillData(const XmlDrillSteps& step);
+    static bool expectsMcduKey(const XmlDrillSteps& step);
     void advance();
 
     DrillContext& context_;

@@ -10,16 +10,31 @@
 namespace a320 {
 namespace {
 
-/// The key of that number on the element's side. An element that is no line-select key gives none.
+/// The key of that number on the element's side: "lsk", the number, and the element's last
+/// character (getLastCharInString). An element that is no line-select key gives none.
 QString lineSelectKey(const QString& number, const QString& element) {
     return element.contains("lsk") ? "lsk" + number + element.right(1) : QString();
 }
 
 bool wantsNoText(const McduDrillKey& key) {
-    return key.scratchPad && key.scratchPad->isEmpty();
+    return key.keyScratchPadXmlValue && key.keyScratchPadXmlValue->isEmpty();
 }
 
 } // namespace
+
+/// What one drill expects of the MCDU.
+struct FmgcKeyEventManager::Expectation {
+    explicit Expectation(FmgcKeyEventManager& manager)
+        : armedKey([this, &manager] { manager.mainDrillStartHandler(*this); }),
+          armedListKey([this, &manager] { manager.onListKeyPressed(*this); }) {}
+
+    /// Its keyElement is the name of the key to arm.
+    McduDrillKey key;
+    ArmedKey armedKey;
+    QPointer<FplnListHolder> list;
+    McduDrillKey listKey;
+    ArmedKey armedListKey;
+};
 
 FmgcKeyEventManager::FmgcKeyEventManager(std::vector<MappingRow>& keys, PanelManager& panels,
                                          McduKeyboardManager& keyboard, ScratchPad& scratchPad,
@@ -29,23 +44,39 @@ FmgcKeyEventManager::FmgcKeyEventManager(std::vector<MappingRow>& keys, PanelMan
     keyboard.onGetMouseKeyListener = [this](const QString&) { getDrillLilne(); };
 }
 
+FmgcKeyEventManager::~FmgcKeyEventManager() = default;
+
 void FmgcKeyEventManager::init() {
     // The keys serve every variant.
     bindChildRows(keys_, panels_.openPanel(PanelManager::FMGC, false), {});
     panels_.closePanel();
 }
 
-bool FmgcKeyEventManager::drillKeyHandler(const McduDrillKey& key) {
-    if (FplnListHolder* list = pages_.selectedList(); list && key.line) {
-        expectListKey(*list, key);
+bool FmgcKeyEventManager::checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
+                                               const QString& scratchPadText) {
+    return keyScratchPadXmlValue == scratchPadText;
+}
+
+FmgcKeyEventManager::Expectation& FmgcKeyEventManager::expectationOf(Drill drill) {
+    auto& expected = expectations_[drill];
+    if (!expected)
+        expected = std::make_unique<Expectation>(*this);
+    return *expected;
+}
+
+bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) {
+    Expectation& expected = expectationOf(drill);
+    if (FplnListHolder* list = pages_.selectedList(); list && key.keyLine) {
+        expectListKey(expected, *list, key);
         return true;
     }
-    key_ = key;
-    if (!key.scratchPad)
-        return key.line.has_value();
-    if (key.line) {
+    expected.key = key;
+    if (!key.keyScratchPadXmlValue)
+        return key.keyLine.has_value();
+    if (key.keyLine) {
         // Away from a list, a line goes with an empty scratchpad only.
-        key_.element = wantsNoText(key) ? lineSelectKey(key.line->right(1), key.element) : "";
+        expected.key.keyElement =
+            wantsNoText(key) ? lineSelectKey(key.keyLine->right(1), key.keyElement) : "";
     } else if (!wantsNoText(key)) {
         scratchPad_.enable();
         keyboard_.setEnabled(true);
@@ -55,19 +86,24 @@ bool FmgcKeyEventManager::drillKeyHandler(const McduDrillKey& key) {
 }
 
 void FmgcKeyEventManager::setScratchPadValue() {
-    armedKey_.disarm();
-    if (key_.scratchPad == scratchPad_.getText())
-        arm(armedKey_, key_.element);
+    // Two drills may wait for the same key: none disarms it after another has armed it.
+    for (const auto& [drill, expected] : expectations_)
+        expected->armedKey.disarm();
+    for (const auto& [drill, expected] : expectations_)
+        if (checkScratchPadValue(expected->key.keyScratchPadXmlValue, scratchPad_.getText()))
+            keyEventInitialize(expected->armedKey, expected->key.keyElement);
 }
 
-void FmgcKeyEventManager::onKeyPressed() {
+void FmgcKeyEventManager::mainDrillStartHandler(Expectation& expected) {
     keyboard_.allKeysDisable();
     // A copy, because the next step replaces the key while this runs.
-    const auto gotoNextStep = key_.gotoNextStep;
+    const auto gotoNextStep = expected.key.gotoNextStep;
     gotoNextStep();
+    keepOpenForText();
 }
 
-void FmgcKeyEventManager::expectListKey(FplnListHolder& list, const McduDrillKey& key) {
+void FmgcKeyEventManager::expectListKey(Expectation& expected, FplnListHolder& list,
+                                        const McduDrillKey& key) {
     keyboard_.setEnabled(true);
     if (wantsNoText(key)) {
         scratchPad_.disable();
@@ -80,40 +116,75 @@ void FmgcKeyEventManager::expectListKey(FplnListHolder& list, const McduDrillKey
     if (!list.paged())
         keyboard_.arrowKeysEnable({"left", "right"});
 
-    list_ = &list;
-    listKey_ = key;
-    getDrillLilne();
+    expected.list = &list;
+    expected.listKey = key;
+    getDrillLilne(expected);
     if (stage_) {
         // Behind the keyboard's own listener, so as to see what the key has done.
         stage_->off(Keyboard::Down, this);
-        stage_->on(Keyboard::Down, this, &FmgcKeyEventManager::getDrillLilne);
+        stage_->on(Keyboard::Down, this, [this] { getDrillLilne(); });
     }
 }
 
 void FmgcKeyEventManager::getDrillLilne() {
-    armedListKey_.disarm();
-    if (!list_ || !(wantsNoText(listKey_) || listKey_.scratchPad == scratchPad_.getText()))
-        return;
-    if (const auto number = list_->keyBeside(listKey_.line->toLower()))
-        arm(armedListKey_, lineSelectKey(QString::number(*number), listKey_.element));
+    for (const auto& [drill, expected] : expectations_)
+        expected->armedListKey.disarm();
+    for (const auto& [drill, expected] : expectations_)
+        getDrillLilne(*expected);
 }
 
-void FmgcKeyEventManager::onListKeyPressed() {
-    list_ = nullptr;
-    armedListKey_.disarm();
+void FmgcKeyEventManager::getDrillLilne(Expectation& expected) {
+    expected.armedListKey.disarm();
+    const McduDrillKey& key = expected.listKey;
+    if (!expected.list || !(wantsNoText(key) ||
+                            checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText())))
+        return;
+    if (const auto number = expected.list->keyBeside(key.keyLine->toLower()))
+        keyEventInitialize(expected.armedListKey,
+                           lineSelectKey(QString::number(*number), key.keyElement));
+}
+
+void FmgcKeyEventManager::onListKeyPressed(Expectation& expected) {
+    expected.list = nullptr;
+    expected.armedListKey.disarm();
     keyboard_.allKeysDisable();
     keyboard_.allKeyRemoveListener();
-    std::exchange(listKey_, {}).gotoNextStep();
+    std::exchange(expected.listKey, {}).gotoNextStep();
+    keepOpenForText();
+}
+
+void FmgcKeyEventManager::keepOpenForText() {
+    const auto wantsText = [](const McduDrillKey& key) {
+        return key.keyScratchPadXmlValue && !key.keyScratchPadXmlValue->isEmpty() && key.pending();
+    };
+    for (const auto& [drill, expected] : expectations_) {
+        // Away from a list, a key with a line and a text arms nothing.
+        if ((wantsText(expected->key) && !expected->key.keyLine) ||
+            (expected->list && wantsText(expected->listKey))) {
+            scratchPad_.enable();
+            keyboard_.setEnabled(true);
+            return;
+        }
+    }
+}
+
+void FmgcKeyEventManager::withdraw(Drill drill) {
+    // Kept, not erased: the press of one of its own keys may be what withdraws it.
+    if (const auto found = expectations_.find(drill); found != expectations_.end()) {
+        Expectation& expected = *found->second;
+        expected.key = {};
+        expected.list = nullptr;
+        expected.armedKey.disarm();
+        expected.armedListKey.disarm();
+    }
 }
 
 void FmgcKeyEventManager::withdraw() {
-    key_ = {};
-    list_ = nullptr;
-    armedKey_.disarm();
-    armedListKey_.disarm();
+    for (const auto& [drill, expected] : expectations_)
+        withdraw(drill);
 }
 
-void FmgcKeyEventManager::arm(ArmedKey& armed, const QString& keyName) {
+void FmgcKeyEventManager::keyEventInitialize(ArmedKey& armed, const QString& keyName) {
     if (const MappingRow* row = findRow(keys_, keyName))
         if (auto* key = dynamic_cast<McduKey*>(row->object()))
             armed.arm(*key);

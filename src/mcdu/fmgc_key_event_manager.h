@@ -12,46 +12,71 @@ class PanelManager;
 class ScratchPad;
 
 /// What a step expects of the MCDU.
+/// Its keyPanel is always the MCDU's.
 struct McduDrillKey {
     /// A key's name. With a line, any name that holds "lsk" and ends in the side's letter.
-    QString element;
+    QString keyElement;
     /// A row of the list on show, or on another page a text that ends in the key's number.
-    std::optional<QString> line;
+    std::optional<QString> keyLine;
     /// What the scratchpad has to hold.
-    std::optional<QString> scratchPad;
+    std::optional<QString> keyScratchPadXmlValue;
     /// Counts the key for the drill.
     std::function<void()> gotoNextStep = [] {};
+    /// Whether the drill still waits for the key.
+    std::function<bool()> pending = [] { return false; };
 };
 
 /// Opens the MCDU to the input that a drill's key needs, and arms the key for as long as the
 /// scratchpad and the list stand as the drill expects.
 ///
-/// A key beside a list's row and one other key can be armed at the same time.
+/// Each drill that plays at the same time, the main one and the parallel ones, has keys of its own:
+/// a key beside a list's row and one other key. A drill's next key takes the place of its last,
+/// and leaves the other drills' keys armed.
 class FmgcKeyEventManager : public QObject {
 public:
+    /// Tells apart the drills that expect keys at the same time.
+    using Drill = const void*;
+
     /// `keys` are the MCDU's rows of the panel table.
     FmgcKeyEventManager(std::vector<MappingRow>& keys, PanelManager& panels,
                         McduKeyboardManager& keyboard, ScratchPad& scratchPad,
                         const FmgcGraphicControlBridge& pages);
+    ~FmgcKeyEventManager() override;
 
     void initialise(EventDispatcher& stage) { stage_ = &stage; }
-    /// Binds the keys. This opens the MCDU unseen, which empties the scratchpad, and leaves no
-    /// panel open.
+    /// Binds the keys (initialisePanelObjectData). This opens the MCDU unseen, which empties the
+    /// scratchpad, and leaves no panel open.
     void init();
 
     /// False for a key with neither a line nor a text, which is to be judged as any other control.
-    [[nodiscard]] bool drillKeyHandler(const McduDrillKey& key);
-    /// Looks at the scratchpad again, for the key that was handled last.
+    [[nodiscard]] bool drillKeyHandler(Drill drill, const McduDrillKey& key);
+    /// Looks at the scratchpad again, for the key that each drill handed over last.
     void setScratchPadValue();
-    /// Disarms and forgets every key.
+    /// Opens the MCDU to typing again while any drill still waits for a text, after another drill's
+    /// key has closed it.
+    void keepOpenForText();
+    /// Disarms and forgets the keys of one drill.
+    void withdraw(Drill drill);
+    /// Disarms and forgets every drill's keys.
     void withdraw();
 
+    /// Whether the scratchpad holds exactly what a key expects. An absent text is never held.
+    static bool checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
+                                     const QString& scratchPadText);
+
 private:
-    void expectListKey(FplnListHolder& list, const McduDrillKey& key);
+    struct Expectation;
+
+    Expectation& expectationOf(Drill drill);
+    void expectListKey(Expectation& expected, FplnListHolder& list, const McduDrillKey& key);
+    /// Looks at every drill's list key again.
     void getDrillLilne();
-    void onListKeyPressed();
-    void onKeyPressed();
-    void arm(ArmedKey& armed, const QString& keyName);
+    void getDrillLilne(Expectation& expected);
+    void mainDrillStartHandler(Expectation& expected);
+    void onListKeyPressed(Expectation& expected);
+    /// Arms the key of that name, if the MCDU has one (onGetKeyListener). The armed key of each
+    /// drill is its lskButtonListiner, which ArmedKey::disarm takes back (removeLskButtonListiner).
+    void keyEventInitialize(ArmedKey& armed, const QString& keyName);
 
     std::vector<MappingRow>& keys_;
     PanelManager& panels_;
@@ -59,14 +84,7 @@ private:
     ScratchPad& scratchPad_;
     const FmgcGraphicControlBridge& pages_;
     QPointer<EventDispatcher> stage_;
-
-    /// Its element is the name of the key to arm.
-    McduDrillKey key_;
-    ArmedKey armedKey_{[this] { onKeyPressed(); }};
-
-    QPointer<FplnListHolder> list_;
-    McduDrillKey listKey_;
-    ArmedKey armedListKey_{[this] { onListKeyPressed(); }};
+    std::map<Drill, std::unique_ptr<Expectation>> expectations_;
 };
 
 } // namespace a320

@@ -68,4 +68,15 @@ private:
     bool fuelAndWind_ = false;
 };
 
+/// The holder in its three configurations: the flight plan's, the departures' and the arrivals'.
+using FplnAListHolder = FplnListHolder;
+using FplnDepartureListHolder = FplnListHolder;
+using FplnArrivalListHolder = FplnListHolder;
+
+/// A row of each of those lists: a clip named after its row, with a text field for each cell of
+/// its kind.
+using FplnAList = Clip;
+using FplnDepartureList = Clip;
+using FplnArrivalList = Clip;
+
 } // namespace a320

@@ -49,6 +49,7 @@ void Mcdu::startUp(const Event& added) {
     auto& panel = *added.targetAs<Sprite>();
     display.initialise(panel);
     scratchPad.initialise(panel.child<TextField>("scratchPad"));
+    keyboard.listenToKeys(panel);
     for (const mcduScreen::Page& page : mcduScreen::pages())
         if (page.list && page.list->paged)
             panel.child<Sprite>(page.clipName)

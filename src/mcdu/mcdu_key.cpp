@@ -10,7 +10,10 @@ constexpr double pressedAlpha = 0.7;
 McduKey::McduKey(ControlContext& context, const Drawing& draw) : PanelControl(context, draw) {
     setChildrenTakePointer(false);
     setCursorType(CURSOR_TYPE_HAND);
-    on(Pointer::Down, this, [this] { setAlpha(accessible() ? pressedAlpha : 1); });
+    on(Pointer::Down, this, [this] {
+        pressAllowed_ = accessible() || alwaysAnswers_;
+        setAlpha(pressAllowed_ ? pressedAlpha : 1);
+    });
     for (const EventType end : {Pointer::Up, Pointer::Out})
         on(end, this, [this] { setAlpha(1); });
 }

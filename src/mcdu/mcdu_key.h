@@ -8,6 +8,16 @@ namespace a320 {
 class McduKey : public PanelControl {
 public:
     McduKey(ControlContext& context, const Drawing& draw);
+
+    /// For a key that the drill neither gives nor takes, such as BRT and DIM.
+    void setAlwaysAnswers(bool always) { alwaysAnswers_ = always; }
+    /// Whether the last press was allowed. A drill that counts the key at the end of the press
+    /// takes `accessible` away before the click arrives.
+    bool pressAllowed() const { return pressAllowed_; }
+
+private:
+    bool alwaysAnswers_ = false;
+    bool pressAllowed_ = false;
 };
 
 /// The one key that its owner waits for. Its press counts however `accessible` stands by then.

@@ -112,9 +112,18 @@ void McduKeyboardManager::allKeyRemoveListener() {
 void McduKeyboardManager::allKeysDisable() {
     for (McduKey* key : keysNamed(numericKeys() << "arrow"
                                                 << "letter"
-                                                << "lsk")) {
+                                                << "lsk"))
         key->setAccessible(false);
-        key->off(Pointer::Click, this);
+}
+
+// Whether a click acts is the key's to say, so that a key which a drill arms or a list opens
+// answers however the keyboard stood before.
+void McduKeyboardManager::listenToKeys(const Sprite& panel) {
+    for (DisplayObject* child : panel.children()) {
+        if (auto* key = dynamic_cast<McduKey*>(child)) {
+            key->setAlwaysAnswers(key->name() == u"brt" || key->name() == u"dim");
+            key->on(Pointer::Click, this, &McduKeyboardManager::onMouseClickBtn);
+        }
     }
 }
 
@@ -134,16 +143,27 @@ void McduKeyboardManager::setAccessible(const QStringList& words, bool accessibl
         key->setAccessible(accessible);
 }
 
+// A key that a drill counts at the end of its press has lost `accessible` by the time its click
+// arrives. BRT, DIM and the arrows act all the same. A key that writes the scratchpad does not:
+// the step that it completed has emptied the scratchpad for the next one.
+bool McduKeyboardManager::answers(const McduKey& key) {
+    const auto type = typeOf(key.name());
+    if (type == KEYTYPE_BRTDIM)
+        return true;
+    return key.accessible() || (type == KEYTYPE_ARROWKEY && key.pressAllowed());
+}
+
 void McduKeyboardManager::onMouseClickBtn(const Event& click) {
     const McduKey& key = *click.currentTargetAs<McduKey>();
-    if (!key.accessible())
+    if (!answers(key))
         return;
     processBtnClick(key.name());
     onGetMouseKeyListener(key.name());
 }
 
 void McduKeyboardManager::onKeyDown(const KeyEvent& event) {
-    if (event.modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
+    // Shift stays allowed: a trainee types capitals, and some layouts need it for "/" or ".".
+    if (event.modifiers & (Qt::AltModifier | Qt::ControlModifier))
         return;
     const bool onNumericPad = event.modifiers.testFlag(Qt::KeypadModifier);
     const QString typed = event.text.toUpper();

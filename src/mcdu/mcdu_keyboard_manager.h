@@ -9,7 +9,8 @@ class McduDisplayManager;
 class ScratchPad;
 
 /// Turns the MCDU's keys and the computer's into edits of the scratchpad, steps of brightness and
-/// moves of a list. The pointer reaches only accessible keys; the computer's keyboard reaches all.
+/// moves of a list. The pointer reaches accessible keys, and BRT and DIM always; the computer's
+/// keyboard reaches all.
 class McduKeyboardManager : public QObject {
 public:
     enum KeyType {
@@ -53,8 +54,11 @@ public:
     void allLskKeysDisable() { setAccessible({"lsk"}, false); }
     void arrowKeysEnable(const QStringList& directions) { setAccessible(directions, true); }
     void arrowKeysDisable(const QStringList& directions) { setAccessible(directions, false); }
-    /// All but the page keys, BRT and DIM. Their clicks no longer arrive either.
+    /// All but the page keys, BRT and DIM.
     void allKeysDisable();
+    /// Takes the clicks of the panel's keys. Those of BRT and DIM step the brightness whatever the
+    /// drill expects; the others act while their key is accessible.
+    void listenToKeys(const Sprite& panel);
 
     /// Takes an arrow key to the list on show.
     std::function<void(const QString& keyName)> onArrowKey = [](const QString&) {};
@@ -68,6 +72,7 @@ private:
 
     std::vector<McduKey*> keysNamed(const QStringList& words) const;
     void setAccessible(const QStringList& words, bool accessible);
+    static bool answers(const McduKey& key);
     void onMouseClickBtn(const Event& click);
     void onKeyDown(const KeyEvent& event);
     void toggleSign();

@@ -45,12 +45,8 @@ void ScratchPad::doClr() {
 
 void ScratchPad::setText(const QString& text) {
     removeBrightnessBar();
-    if (!enabled_)
-        return;
-    if (!isMessageDisplayed())
-        pop();
-    push({.text = text.left(NUM_CHARS)});
-    redraw();
+    if (enabled_)
+        replaceTop(text.left(NUM_CHARS));
 }
 
 void ScratchPad::clear() {
@@ -103,8 +99,10 @@ bool ScratchPad::removeMessage(const ScratchPadLine& message) {
     return found;
 }
 
+// The bar shows also while the scratchpad takes no typing.
 void ScratchPad::showBrightnessLevel(int level, int highestLevel) {
-    setText('-' + QString(level, u'█') + QString(highestLevel - level, u'░') + '+');
+    removeBrightnessBar();
+    replaceTop('-' + QString(level, u'█') + QString(highestLevel - level, u'░') + '+');
     brtLvlOnScreen_ = true;
     brtLvlTimer_.restart();
 }
@@ -131,8 +129,18 @@ void ScratchPad::pop() {
 }
 
 void ScratchPad::removeBrightnessBar() {
-    if (std::exchange(brtLvlOnScreen_, false))
-        clear();
+    if (std::exchange(brtLvlOnScreen_, false)) {
+        pop();
+        redraw();
+    }
+}
+
+// A message stays beneath the new line.
+void ScratchPad::replaceTop(const QString& text) {
+    if (!isMessageDisplayed())
+        pop();
+    push({.text = text});
+    redraw();
 }
 
 void ScratchPad::redraw() {

@@ -59,6 +59,7 @@ private:
     void push(ScratchPadLine line);
     void pop();
     void removeBrightnessBar();
+    void replaceTop(const QString& text);
     void redraw();
 
     Stack textQueue_;

@@ -8,11 +8,11 @@ const auto key = [](auto... parts) { return McduDrill::keyXml(parts...); };
 TEST(McduKeys, TheComputersKeyboardTypesWhetherOrNotThePanelIsOpen) {
     McduDrill drill({{key("lsk1L", "NEVER")}});
     const std::pair<const char*, const char*> cases[] = {
-        {"A", "A"},          {"Shift+B", "A"},   {"Ctrl+B", "A"},     {"Alt+B", "A"},
-        {"Return", "A"},     {",", "A"},         {"1", "A1"},         {"Num+2", "A12"},
-        {".", "A12."},       {"Num+/", "A12./"}, {"Space", "A12./ "}, {"Backspace", "A12./"},
-        {"Num+-", "A12./-"}, {"=", "A12./+"},    {"Num++", "A12./-"}, {"5", "A12./-5"},
-        {"-", "A12./-5-"},   {"Up", "A12./-5-"}, {"-", "A12./-5-"},
+        {"A", "A"},           {"Shift+B", "AB"},   {"Ctrl+B", "AB"},     {"Alt+B", "AB"},
+        {"Return", "AB"},     {",", "AB"},         {"1", "AB1"},         {"Num+2", "AB12"},
+        {".", "AB12."},       {"Num+/", "AB12./"}, {"Space", "AB12./ "}, {"Backspace", "AB12./"},
+        {"Num+-", "AB12./-"}, {"=", "AB12./+"},    {"Num++", "AB12./-"}, {"5", "AB12./-5"},
+        {"-", "AB12./-5-"},   {"Up", "AB12./-5-"}, {"-", "AB12./-5-"},
     };
     for (const auto& [name, expected] : cases) {
         drill.key(name);
@@ -20,6 +20,18 @@ TEST(McduKeys, TheComputersKeyboardTypesWhetherOrNotThePanelIsOpen) {
     }
     drill.open("FMGC");
     EXPECT_EQ(drill.scratchPad(), "");
+}
+
+TEST(McduKeys, CapitalsAndShiftedSignsTypeAsTheyRead) {
+    McduDrill drill({{key("lsk1L", "NEVER")}});
+    drill.type("EGKK/AMSCPH1");
+    EXPECT_EQ(drill.scratchPad(), "EGKK/AMSCPH1");
+    for (const char* name : {"Shift+/", "Shift+.", "Shift+Space", "Shift+Num+3", "Shift+-"})
+        drill.key(name);
+    EXPECT_EQ(drill.scratchPad(), "EGKK/AMSCPH1/. 3-");
+    for (const char* name : {"Ctrl+Shift+C", "Alt+Shift+D", "Ctrl+/"})
+        drill.key(name);
+    EXPECT_EQ(drill.scratchPad(), "EGKK/AMSCPH1/. 3-");
 }
 
 TEST(McduKeys, PlusMinusOnAFullLineStillTurnsItsLastCharacterIntoASign) {
@@ -35,7 +47,7 @@ TEST(McduKeys, PlusMinusOnAFullLineStillTurnsItsLastCharacterIntoASign) {
 
 TEST(McduKeys, AKeyIsArmedOnlyWhileTheTextIsRightAndCountsOnItsPress) {
     McduDrill drill({{key("lsk2R", "A/1")}});
-    drill.press("lsk2R letterA letter_forward_slash number1 letter_space lsk2R prog dim");
+    drill.press("lsk2R letterA letter_forward_slash number1 letter_space lsk2R prog dir_to");
     EXPECT_EQ(drill.scratchPad(), "A/1 ");
     drill.press("letter_clr lsk2L");
     EXPECT_EQ(drill.accessible("lsk"), "lsk2R");
