@@ -1,11 +1,62 @@
 #include "trainer/confirmation.h"
 
+#include "core/lifecycle.h"
+#include "stage/stage.h"
 #include "trainer/drawings/feedback.h"
+
+#include <algorithm>
 
 namespace a320 {
 namespace {
 
 constexpr double resultSeconds = 2;
+
+/// The room kept between the badge and a legend, and the badge's reach from its usual place.
+constexpr double clearance = 1;
+/// Keeps the badge off the edge of a panel, where its shadow and screws are.
+constexpr double margin = 8;
+/// How far the badge may lie over its control's rim, away from where the control is pressed.
+constexpr double rim = 3;
+constexpr double searchStep = 2;
+constexpr int searchSteps = 60;
+
+/// Shifts of the badge on the stage, the smallest first.
+const std::vector<QPointF>& shiftsNearestFirst() {
+    static const std::vector<QPointF> shifts = [] {
+        std::vector<QPointF> all;
+        for (int across = -searchSteps; across <= searchSteps; ++across)
+            for (int down = -searchSteps; down <= searchSteps; ++down)
+                all.emplace_back(across * searchStep, down * searchStep);
+        std::ranges::stable_sort(all, {},
+                                 [](QPointF shift) { return QPointF::dotProduct(shift, shift); });
+        return all;
+    }();
+    return shifts;
+}
+
+/// The panel, or whatever else holds the control and its neighbours.
+const Sprite* holderOf(const DisplayObject& control) {
+    for (const Sprite* ancestor = control.parent(); ancestor; ancestor = ancestor->parent())
+        if (dynamic_cast<const ManagedSprite*>(ancestor))
+            return ancestor;
+    return nullptr;
+}
+
+/// The texts that the holder shows, and those of lights that are off, on the stage.
+void collectLegends(const DisplayObject& object, const DisplayObject& tooltip,
+                    std::vector<QRectF>& legends) {
+    if (&object == &tooltip)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (!field->text().trimmed().isEmpty())
+            legends.push_back(
+                field->stageBounds().adjusted(-clearance, -clearance, clearance, clearance));
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object);
+               sprite && sprite->drawn()) {
+        for (const DisplayObject* child : sprite->children())
+            collectLegends(*child, tooltip, legends);
+    }
+}
 
 } // namespace
 
@@ -22,6 +73,7 @@ ConfirmationTooltip::ConfirmationTooltip()
 
 ConfirmationTooltip& ConfirmationTooltip::createTooltip(Sprite& control, QPointF pos) {
     auto& tooltip = control.addAt<ConfirmationTooltip>(pos, "confirmationTooltip");
+    tooltip.anchor_ = pos;
     keepDrawnSize(tooltip);
     tooltip.hide();
     control.setChildrenTakePointer(false);
@@ -34,6 +86,7 @@ ConfirmationTooltip& ConfirmationTooltip::createTooltip(Sprite& control, QPointF
 
 void ConfirmationTooltip::startConfirmation() {
     hideTimer_.stop();
+    placeTag();
     show();
     gotoAndPlay(2);
 }
@@ -41,6 +94,41 @@ void ConfirmationTooltip::startConfirmation() {
 void ConfirmationTooltip::stopConfirmation() {
     hide();
     stop();
+}
+
+// The badge hangs under its control unless that would hide a legend, as under a fire handle. It
+// then takes the nearest place that hides none and leaves the control itself free to be pressed:
+// on its panel if there is one, else anywhere on the stage.
+void ConfirmationTooltip::placeTag() {
+    setPos(anchor_);
+    DisplayObject& tip = child(confirmationTip);
+    tip.show();
+    const Sprite& control = *parent();
+    const Sprite* holder = holderOf(control);
+    if (!holder)
+        return;
+    std::vector<QRectF> keepClear;
+    collectLegends(*holder, *this, keepClear);
+    keepClear.push_back(control.stageBounds().adjusted(rim, rim, -rim, -rim));
+
+    QRectF badge;
+    for (const DisplayObject* part : children())
+        if (part != &tip)
+            badge |= part->bounds();
+    const QRectF usual = stageTransform().mapRect(badge);
+    const QRectF onHolder = holder->stageBounds().adjusted(margin, margin, -margin, -margin);
+    for (const QRectF& room : {onHolder, Stage::area}) {
+        for (const QPointF shift : shiftsNearestFirst()) {
+            const QRectF tag = usual.translated(shift);
+            if (!room.contains(tag) || std::ranges::any_of(keepClear, [&](const QRectF& clear) {
+                    return clear.intersects(tag);
+                }))
+                continue;
+            setPos(control.fromStage(control.toStage(anchor_) + shift));
+            tip.setVisible(shift.isNull());
+            return;
+        }
+    }
 }
 
 void ConfirmationTooltip::onControlOver() {

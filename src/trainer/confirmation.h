@@ -48,8 +48,12 @@ private:
     void onControlOver();
     void onControlOut();
     void finish();
+    /// Moves the badge off every legend near its control, as near to its usual place as it can.
+    void placeTag();
 
     QString result_ = STATUS_NEGATIVE;
+    /// Where the control asked the tooltip to hang, in the control's coordinates.
+    QPointF anchor_;
     bool confirmed_ = false;
     Timer hideTimer_;
 };
