@@ -5,6 +5,8 @@
 #include "trainer/drawings/feedback.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace a320 {
 namespace {
@@ -15,6 +17,8 @@ constexpr double resultSeconds = 2;
 constexpr double clearance = 1;
 /// Keeps the badge off the edge of a panel, where its shadow and screws are.
 constexpr double margin = 8;
+/// A place off the panel counts as this much farther: near its control it still wins.
+constexpr double offHolderCost = 40;
 /// How far the badge may lie over its control's rim, away from where the control is pressed.
 constexpr double rim = 3;
 constexpr double searchStep = 2;
@@ -97,8 +101,8 @@ void ConfirmationTooltip::stopConfirmation() {
 }
 
 // The badge hangs under its control unless that would hide a legend, as under a fire handle. It
-// then takes the nearest place that hides none and leaves the control itself free to be pressed:
-// on its panel if there is one, else anywhere on the stage.
+// then takes the nearest place that hides none and leaves the control itself free to be pressed,
+// on its panel rather than beside it.
 void ConfirmationTooltip::placeTag() {
     setPos(anchor_);
     DisplayObject& tip = child(confirmationTip);
@@ -117,18 +121,27 @@ void ConfirmationTooltip::placeTag() {
             badge |= part->bounds();
     const QRectF usual = stageTransform().mapRect(badge);
     const QRectF onHolder = holder->stageBounds().adjusted(margin, margin, -margin, -margin);
-    for (const QRectF& room : {onHolder, Stage::area}) {
-        for (const QPointF shift : shiftsNearestFirst()) {
-            const QRectF tag = usual.translated(shift);
-            if (!room.contains(tag) || std::ranges::any_of(keepClear, [&](const QRectF& clear) {
-                    return clear.intersects(tag);
-                }))
-                continue;
-            setPos(control.fromStage(control.toStage(anchor_) + shift));
-            tip.setVisible(shift.isNull());
-            return;
+    std::optional<QPointF> best;
+    double bestCost = 0;
+    for (const QPointF shift : shiftsNearestFirst()) {
+        const double distance = std::hypot(shift.x(), shift.y());
+        if (best && distance >= bestCost)
+            break;
+        const QRectF tag = usual.translated(shift);
+        if (!Stage::area.contains(tag) || std::ranges::any_of(keepClear, [&](const QRectF& clear) {
+                return clear.intersects(tag);
+            }))
+            continue;
+        const double cost = distance + (onHolder.contains(tag) ? 0 : offHolderCost);
+        if (!best || cost < bestCost) {
+            best = shift;
+            bestCost = cost;
         }
     }
+    if (!best)
+        return;
+    setPos(control.fromStage(control.toStage(anchor_) + *best));
+    tip.setVisible(best->isNull());
 }
 
 void ConfirmationTooltip::onControlOver() {
