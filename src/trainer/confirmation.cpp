@@ -13,7 +13,7 @@ namespace {
 
 constexpr double resultSeconds = 2;
 
-/// The room kept between the badge and a legend, and the badge's reach from its usual place.
+/// The room kept between the badge and a legend.
 constexpr double clearance = 1;
 /// Keeps the badge off the edge of a panel, where its shadow and screws are.
 constexpr double margin = 8;
@@ -21,6 +21,7 @@ constexpr double margin = 8;
 constexpr double offHolderCost = 40;
 /// How far the badge may lie over its control's rim, away from where the control is pressed.
 constexpr double rim = 3;
+/// The badge is looked for up to 120 units from its usual place, on a grid of 2.
 constexpr double searchStep = 2;
 constexpr int searchSteps = 60;
 
