@@ -66,7 +66,8 @@ void collectLegends(const DisplayObject& object, const DisplayObject& tooltip,
 } // namespace
 
 ConfirmationTooltip::ConfirmationTooltip()
-    : hideTimer_(resultSeconds, Timer::Once, [this] { hide(); }) {
+    : hideTimer_(resultSeconds, Timer::Once, [this] { hide(); }),
+      follower_([this] { followControl(); }) {
     drawConfirmation(*this);
     onFrame([this](int frame) {
         if (frame == 1)
@@ -92,6 +93,7 @@ ConfirmationTooltip& ConfirmationTooltip::createTooltip(Sprite& control, QPointF
 void ConfirmationTooltip::startConfirmation() {
     hideTimer_.stop();
     placeTag();
+    follower_.start();
     show();
     gotoAndPlay(2);
 }
@@ -106,6 +108,7 @@ void ConfirmationTooltip::stopConfirmation() {
 // on its panel rather than beside it.
 void ConfirmationTooltip::placeTag() {
     setPos(anchor_);
+    anchorOnStage_ = parent()->toStage(anchor_);
     DisplayObject& tip = child(confirmationTip);
     tip.show();
     const Sprite& control = *parent();
@@ -143,6 +146,15 @@ void ConfirmationTooltip::placeTag() {
         return;
     setPos(control.fromStage(control.toStage(anchor_) + *best));
     tip.setVisible(best->isNull());
+}
+
+void ConfirmationTooltip::followControl() {
+    if (!visible()) {
+        follower_.stop();
+        return;
+    }
+    if (parent()->toStage(anchor_) != anchorOnStage_)
+        placeTag();
 }
 
 void ConfirmationTooltip::onControlOver() {

@@ -45,6 +45,16 @@ protected:
         return deck.trainer().panelManager.openPanel(id);
     }
 
+    static void expectClearOfLegends(const Panel& panel, const ConfirmationTooltip& tooltip) {
+        const DisplayObject& control = *tooltip.parent();
+        const QRectF tag = tagOnStage(tooltip);
+        EXPECT_TRUE(Stage::area.contains(tag));
+        EXPECT_FALSE(tag.intersects(control.stageBounds().adjusted(4, 4, -4, -4)))
+            << "where the control is pressed";
+        for (const TextField* legend : legends(panel))
+            EXPECT_FALSE(tag.intersects(legend->stageBounds())) << qPrintable(legend->text());
+    }
+
     /// Rests the pointer on each control of the panel that asks for a confirmation in turn.
     void expectEveryTagClearOfLegends(const Panel& panel) {
         std::vector<const ConfirmationTooltip*> tooltips;
@@ -59,13 +69,7 @@ protected:
             for (const double seconds : {0.3, 1.0}) {
                 deck.wait(seconds);
                 ASSERT_TRUE(tooltip->shown());
-                const QRectF tag = tagOnStage(*tooltip);
-                EXPECT_TRUE(Stage::area.contains(tag));
-                EXPECT_FALSE(tag.intersects(control.stageBounds().adjusted(4, 4, -4, -4)))
-                    << "where the control is pressed";
-                for (const TextField* legend : legends(panel))
-                    EXPECT_FALSE(tag.intersects(legend->stageBounds()))
-                        << qPrintable(legend->text());
+                expectClearOfLegends(panel, *tooltip);
             }
             deck.moveTo({});
             deck.wait(0.1);
@@ -94,6 +98,28 @@ TEST_F(ConfirmationTag, FollowsTheThrustLeversToEachDetentAndHidesNoneOfItsPlaca
             panel.child<ThrustLever>(lever).setPosition(detent);
         expectEveryTagClearOfLegends(panel);
     }
+}
+
+TEST_F(ConfirmationTag, KeepsOffThePlacardsWhileALeverIsDraggedToIdle) {
+    Panel& panel = open("THRUST_LEVERS");
+    auto& lever = panel.child<ThrustLever>("tl1");
+    lever.setAccessible(true);
+    lever.setConfirmationResult(ConfirmationTooltip::STATUS_CONFIRMED);
+    const auto& tooltip = lever.handleGraphic().child<ConfirmationTooltip>("confirmationTooltip");
+    deck.moveTo(lever.handleGraphic().stageBounds().center());
+    deck.wait(1.2);
+    ASSERT_TRUE(lever.confirmed());
+    deck.down();
+    for (int step = 0; step < 6; ++step) {
+        deck.moveBy({0, 20});
+        deck.wait(0.05);
+        SCOPED_TRACE(step);
+        if (tooltip.shown())
+            expectClearOfLegends(panel, tooltip);
+    }
+    deck.up();
+    deck.wait(0.1);
+    EXPECT_EQ(lever.position(), "IDLE");
 }
 
 } // namespace
