@@ -12,6 +12,8 @@ namespace a320 {
 namespace {
 
 constexpr double resultSeconds = 2;
+/// How long the badge follows a handle that has come to rest: a lever snaps after its release.
+constexpr int followFrames = 30;
 
 /// The room kept between the badge and a legend.
 constexpr double clearance = 1;
@@ -87,14 +89,16 @@ ConfirmationTooltip& ConfirmationTooltip::createTooltip(Sprite& control, QPointF
     control.on(Pointer::Over, &tooltip, &ConfirmationTooltip::onControlOver);
     control.on(Pointer::Out, &tooltip, &ConfirmationTooltip::onControlOut);
     control.on(Pointer::ReleaseOutside, &tooltip, &ConfirmationTooltip::hide);
+    for (const EventType moving : {Pointer::Down, Pointer::Move, Pointer::Up})
+        control.on(moving, &tooltip, &ConfirmationTooltip::wakeFollower);
     return tooltip;
 }
 
 void ConfirmationTooltip::startConfirmation() {
     hideTimer_.stop();
     placeTag();
-    follower_.start();
     show();
+    wakeFollower();
     gotoAndPlay(2);
 }
 
@@ -148,13 +152,20 @@ void ConfirmationTooltip::placeTag() {
     tip.setVisible(best->isNull());
 }
 
-void ConfirmationTooltip::followControl() {
-    if (!visible()) {
-        follower_.stop();
+void ConfirmationTooltip::wakeFollower() {
+    if (!visible())
         return;
-    }
-    if (parent()->toStage(anchor_) != anchorOnStage_)
+    stillFrames_ = 0;
+    follower_.start();
+}
+
+void ConfirmationTooltip::followControl() {
+    if (parent()->toStage(anchor_) != anchorOnStage_) {
         placeTag();
+        stillFrames_ = 0;
+    }
+    if (!visible() || ++stillFrames_ > followFrames)
+        follower_.stop();
 }
 
 void ConfirmationTooltip::onControlOver() {
