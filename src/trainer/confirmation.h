@@ -48,10 +48,21 @@ private:
     void onControlOver();
     void onControlOut();
     void finish();
+    /// Moves the badge off every legend near its control, as near to its usual place as it can.
+    void placeTag();
+    /// Places the badge again while a lever's handle carries it along, until the handle rests.
+    void followControl();
+    void wakeFollower();
 
     QString result_ = STATUS_NEGATIVE;
+    /// Where the control asked the tooltip to hang, in the control's coordinates, and where that
+    /// lay on the stage when the badge was placed.
+    QPointF anchor_;
+    QPointF anchorOnStage_;
+    int stillFrames_ = 0;
     bool confirmed_ = false;
     Timer hideTimer_;
+    FrameTicker follower_;
 };
 
 /// Gives a control its tooltip.

@@ -55,6 +55,11 @@ TEST_P(EveryRow, OfThePanelTableFindsItsControl) {
     // An EFIS panel has no such knob.
     wrong.removeOne("CAPT_EFIS.pack_flow");
     wrong.removeOne("FO_EFIS.pack_flow");
+    // Only the IAE engines have the N1 MODE push-buttons, and the ENG panel is drawn to match.
+    if (GetParam() != AircraftVariant::EISI) {
+        wrong.removeOne("ENG.n1_mode1");
+        wrong.removeOne("ENG.n1_mode2");
+    }
     EXPECT_EQ(wrong.join(' '), QString());
 }
 

@@ -127,13 +127,8 @@ void addLetterKeys(PanelKit& kit) {
     const auto next = [&](const QString& name) -> McduKey& {
         return addKey(kit, "letter" + name, letterBlock.at(index++), letterSize);
     };
-    for (const QChar letter : QStringView(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
-        McduKey& key = next(letter);
-        key.addText({}, letter, characterLegend);
-        // The points of the compass are boxed, to be found quickly for a position.
-        if (QStringView(u"NESW").contains(letter))
-            key.graphics().roundRect(centred({}, 22, 22), 2, stroked(material::lettering, 0.9));
-    }
+    for (const QChar letter : QStringView(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        next(letter).addText({}, letter, characterLegend);
     next("_forward_slash").addText({}, "/", characterLegend);
     next("_space").addText({}, "SP", legend.sized(11));
     McduKey& overfly = next("_ovfy");
@@ -162,10 +157,13 @@ void drawAnnunciator(PanelKit& kit, const QRectF& lens, const QString& text) {
 void drawAnnunciators(PanelKit& kit) {
     for (int offset = -2; const char* text : {"FM1", "IND", "RDY", "", "FM2"})
         drawAnnunciator(kit, centred({kit.middle() + 48 * offset++, 12.5}, 32, 12), text);
-    constexpr double inset = 14;
-    drawAnnunciator(kit, centred({inset, 462}, 12, 42), "F\nA\nI\nL");
-    drawAnnunciator(kit, centred({inset, 510}, 12, 42), "F\nM\nG\nC");
-    drawAnnunciator(kit, centred({kit.width() - inset, 486}, 12, 90), "M\nC\nD\nU\n\nM\nE\nN\nU");
+    // In the margins beside the number and letter keys, written across as on the unit.
+    constexpr double inset = 15.5;
+    constexpr QSizeF lens(25, 12);
+    drawAnnunciator(kit, centred({inset, 466}, lens.width(), lens.height()), "FAIL");
+    drawAnnunciator(kit, centred({inset, 498}, lens.width(), lens.height()), "FMGC");
+    drawAnnunciator(kit, centred({kit.width() - inset, 486}, lens.width(), 2 * lens.height()),
+                    "MCDU\nMENU");
 }
 
 void addScreen(PanelKit& kit, Panel& panel) {

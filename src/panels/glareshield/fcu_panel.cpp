@@ -8,7 +8,7 @@ void setUpFcuPanel(Panel& panel) {
     setUpKeys(panel, {{"loc", "LOC"},
                       {"ap1", "AP1"},
                       {"ap2", "AP2"},
-                      {"athr", "ATHR"},
+                      {"athr", "A/THR"},
                       {"exped", "EXPED"},
                       {"appr", "APPR"}});
     for (const char* knob : {"spd_selector", "hdg_selector", "alt_selector", "vs_selector"})

@@ -90,9 +90,12 @@ void setUpEngPanel(Panel& panel) {
     setUpFaultLights(panel, {
                                 {"man_start1", DOTS, BLUE_ON, "man_start1_guard"},
                                 {"man_start2", DOTS, BLUE_ON, "man_start2_guard"},
-                                {"n1_mode1", DOTS, BLUE_ON, "n1_mode1_guard"},
-                                {"n1_mode2", DOTS, BLUE_ON, "n1_mode2_guard"},
                             });
+    // Drawn with the IAE engines only.
+    if (panel.findChild("n1_mode1"))
+        setUpFaultLights(panel, {{"n1_mode1", DOTS, BLUE_ON, "n1_mode1_guard"}});
+    if (panel.findChild("n1_mode2"))
+        setUpFaultLights(panel, {{"n1_mode2", DOTS, BLUE_ON, "n1_mode2_guard"}});
 }
 
 } // namespace a320

@@ -65,9 +65,18 @@ void drawVentilationPanel(Panel& panel);
 void setUpVentilationPanel(Panel& panel);
 using VentilationPanel = ConfiguredPanel<drawVentilationPanel, setUpVentilationPanel>;
 
-void drawEngPanel(Panel& panel);
+/// Only the IAE engines have the N1 MODE push-buttons, so only the "EISI" drawing holds them.
+void drawEngPanel(Panel& panel, AircraftVariant variant);
 void setUpEngPanel(Panel& panel);
-using EngPanel = ConfiguredPanel<drawEngPanel, setUpEngPanel>;
+
+class EngPanel : public Panel {
+public:
+    explicit EngPanel(PanelContext& context) : Panel(context) {
+        drawEngPanel(*this, context.variant);
+    }
+
+    void configureControls() override { setUpEngPanel(*this); }
+};
 
 void drawRain2Panel(Panel& panel);
 using Rain2Panel = ConfiguredPanel<drawRain2Panel, setUpRainPanel>;

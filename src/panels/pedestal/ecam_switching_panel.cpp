@@ -24,6 +24,15 @@ constexpr PageKey PANEL_BUTTON_DISPLAY_MAPPINGS[] = {
     {"f_ctl", DisplayManager::FCTL},
 };
 
+/// A key reads its page's id, but for the two whose caps the aircraft words otherwise.
+QString legendOf(const QString& displayId) {
+    if (displayId == DisplayManager::ENGINE)
+        return "ENG";
+    if (displayId == DisplayManager::FCTL)
+        return "F/CTL";
+    return displayId;
+}
+
 /// What the presses of STS show in turn.
 enum StatusStep { FirstStatus, SecondStatus, BackToPage };
 
@@ -57,7 +66,7 @@ void EcamSwitchingPanel::configureControls() {
         dimmer.setMaxLimitDegrees(dimmerLimit);
     }
     for (const auto& [name, displayId] : PANEL_BUTTON_DISPLAY_MAPPINGS)
-        child<EcpButton>(name).setText1(displayId);
+        child<EcpButton>(name).setText1(legendOf(displayId));
     child<EcpButton>("clr1").setText1("CLR");
     child<EcpButton>("sts").setText1("STS");
     child<EcpButton>("clr2").setText1("CLR");

@@ -10,15 +10,21 @@ namespace a320 {
 namespace {
 
 constexpr int animationFrames = 48;
-constexpr QRectF badge(confirmationTop.x() - 37, 4, 74, 18);
+constexpr QRectF badge = confirmationBadge;
 const TextFormat wording = ui::buttonLabel.sized(9);
 
+// A slim shadow, because the badge often squeezes in between legends.
 void drawBadge(Shape& shape, Colour colour) {
-    const QPointF tip = confirmationTop;
-    ui::drawShadow(shape, badge, 4);
+    shape.roundRect(badge.translated(0, 1.2), 4, filled(0x000000, 0.35));
     shape.roundRect(badge, 4, filled(colour).outlined(ui::ink));
-    shape.polygon({tip, tip + QPointF(4, badge.top()), tip + QPointF(-4, badge.top())},
-                  filled(ui::ink));
+}
+
+/// Points from the badge's upper edge at its control, while the badge hangs in its usual place.
+void drawTip(Clip& tooltip) {
+    const QPointF tip = confirmationTop;
+    tooltip.add<Shape>(confirmationTip)
+        .polygon({tip, tip + QPointF(4, badge.top()), tip + QPointF(-4, badge.top())},
+                 filled(ui::ink));
 }
 
 void drawProgress(Clip& tooltip) {
@@ -45,6 +51,7 @@ void drawResult(Clip& tooltip, const QString& result, Colour colour) {
 } // namespace
 
 void drawConfirmation(Clip& tooltip) {
+    drawTip(tooltip);
     drawProgress(tooltip);
     drawResult(tooltip, ConfirmationTooltip::STATUS_CONFIRMED, ui::success);
     drawResult(tooltip, ConfirmationTooltip::STATUS_NEGATIVE, ui::danger);

@@ -105,9 +105,7 @@ void drawAltitudeCollar(Clip& collar) {
 void drawKnobs(PanelKit& kit) {
     kit.smallButton("mech", {24, knobRow}, "SPD\nMACH");
     kit.place<RotaryDial9>("spd_selector", {speed + 2, knobRow});
-    kit.place<RotaryDial9>("hdg_selector", {heading, knobRow})
-        .addShape()
-        .polygon({{0, -6.5}, {5.6, 3.3}, {-5.6, 3.3}}, filled(0x2A8FE0));
+    kit.place<RotaryDial9>("hdg_selector", {heading, knobRow});
 
     const QPointF altitudeKnob(altitude - 4, knobRow);
     kit.place<AngularRotarySelector>("altitude_units_selector", altitudeKnob, drawAltitudeCollar)

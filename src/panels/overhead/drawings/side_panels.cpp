@@ -139,8 +139,12 @@ void drawVentilationPanel(Panel& panel) {
     kit.pushButton("cab_fans", kit.at(228), "CAB FANS");
 }
 
-void drawEngPanel(Panel& panel) {
+void drawEngPanel(Panel& panel, AircraftVariant variant) {
     Strip kit(panel, PanelManager::ENG, "ENG", Strip::TwoLinePlacards);
+    if (variant != AircraftVariant::EISI) {
+        drawEnginePair(kit, "man_start", kit.middle(), "MAN START");
+        return;
+    }
     drawEnginePair(kit, "man_start", 78, "MAN START");
     drawEnginePair(kit, "n1_mode", 212, "N1 MODE");
 }

@@ -17,6 +17,18 @@ constexpr double reverseIdle = idle + 22;
 constexpr double fullReverse = idle + 52;
 constexpr double leverSpread = 45;
 
+/// The lever's angle from idle, in degrees, at its detents on the aircraft's scale.
+constexpr int climbAngle = 25;
+constexpr int togaAngle = 45;
+
+/// The detents fix where the scale's numbers go: evenly from idle up to CL, and again from CL up
+/// to TO GA, which puts FLX MCT at 35 as on the aircraft.
+constexpr double leverAngleY(double angle) {
+    if (angle <= climbAngle)
+        return idle + (climb - idle) * angle / climbAngle;
+    return climb + (toga - climb) * (angle - climbAngle) / (togaAngle - climbAngle);
+}
+
 Paint whiteMark(double width) {
     return stroked(art::placardWhite, width).sharp();
 }
@@ -48,9 +60,8 @@ void drawLeverTrack(PanelKit& kit, double side) {
     kit.paint().roundRect(opening, 8,
                           shadedAcross({0x000000, 0x16191C, 0x000000}).outlined(0x59636D, 0.8));
 
-    constexpr int fullAngle = 45;
-    for (int angle = 0; angle <= fullAngle; angle += 5) {
-        const double y = idle + (toga - idle) * angle / fullAngle;
+    for (int angle = 0; angle <= togaAngle; angle += 5) {
+        const double y = leverAngleY(angle);
         kit.paint().line({slot + side * 12, y}, {slot + side * 30, y}, whiteMark(0.9));
         kit.placard({slot + side * 39, y}, QString::number(angle), art::smallPlacard);
     }
@@ -79,16 +90,30 @@ void drawTrimWheel(PanelKit& kit, double x) {
                          shadedAcross({0xB4BBC1, 0xFFFFFF, 0xB4BBC1}));
 }
 
+/// Degrees of pitch trim, nose up counted positive.
+constexpr double trimNoseDown = -4;
+constexpr double trimNoseUp = 13.5;
+
 void drawTrimScale(PanelKit& kit, double x, double side) {
-    constexpr double perDegree = 19;
-    const QRectF strip = centred({x, kit.height() / 2}, 22, 204);
-    const auto yAt = [&](double noseUp) { return strip.center().y() + (noseUp - 1) * perDegree; };
-    const double edge = x + side * 8;
+    const QRectF strip = centred({x, kit.height() / 2}, 26, 208);
+    // Nose down lies forward, at the top, as the wheel turns.
+    constexpr double endRoom = 23;
+    const double perDegree = (strip.height() - 2 * endRoom) / (trimNoseUp - trimNoseDown);
+    const auto yAt = [&](double noseUp) {
+        return strip.top() + endRoom + (noseUp - trimNoseDown) * perDegree;
+    };
+    const double edge = x + side * 9;
     kit.paint().roundRect(strip, 3, filled(quadrantDark).outlined(0x0B0D0F));
+    // The range in which the aircraft is trimmed for take-off.
     kit.paint().line({edge, yAt(-2.5)}, {edge, yAt(3.8)}, stroked(art::flowGreen, 3.5).sharp());
-    for (int noseUp = -3; noseUp <= 5; ++noseUp)
-        kit.placard({x - side * 2, yAt(noseUp)}, QString::number(std::abs(noseUp)),
-                    art::smallPlacard);
+    for (int noseUp = static_cast<int>(trimNoseDown); noseUp <= trimNoseUp; ++noseUp) {
+        const double y = yAt(noseUp);
+        kit.paint().line({x + side * 3, y}, {x + side * 6, y}, whiteMark(0.8));
+        if (noseUp % 2 == 0)
+            kit.placard({x - side * 3.5, y}, QString::number(std::abs(noseUp)), art::smallPlacard);
+    }
+    kit.paint().line({x - side * 8, yAt(trimNoseUp)}, {x + side * 6, yAt(trimNoseUp)},
+                     whiteMark(1));
     kit.placard({x, strip.top() + 9}, "DN", art::smallPlacard);
     kit.placard({x, strip.bottom() - 9}, "UP", art::smallPlacard);
     const QPointF index(edge - side * 3, yAt(0.5));

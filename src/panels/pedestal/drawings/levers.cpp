@@ -4,6 +4,16 @@
 namespace a320 {
 namespace {
 
+/// A mark beside the gate at a lever position, with its placard.
+void markGate(PanelKit& kit, QPointF at, const QString& placard, PanelKit::Side side) {
+    const QPointF outwards(side, 0);
+    const TextFormat format =
+        side == PanelKit::Right ? art::titlePlacard.left() : art::titlePlacard.right();
+    kit.paint().line(at + 24 * outwards, at + 39 * outwards,
+                     stroked(art::placardWhite, 1.6).sharp());
+    kit.placard(at + 43 * outwards, placard, format);
+}
+
 /// The raised cover in which a lever runs, with a placard at each detent.
 void drawGate(PanelKit& kit, QPointF origin, std::span<const Lever::Detent> detents,
               const QStringList& placards, PanelKit::Side side) {
@@ -12,15 +22,10 @@ void drawGate(PanelKit& kit, QPointF origin, std::span<const Lever::Detent> dete
     kit.paint().roundRect(cover.translated(0, 2), 8, filled(0x000000, 0.25));
     kit.paint().roundRect(cover, 8, shadedDown({0x56697C, 0x7E93A8, 0x46576A}).outlined(0x27323D));
 
-    const QPointF outwards(side, 0);
-    const TextFormat format =
-        side == PanelKit::Right ? art::titlePlacard.left() : art::titlePlacard.right();
     for (std::size_t index = 0; index < detents.size(); ++index) {
         const QPointF detent = origin + QPointF(0, detents[index].y);
         kit.paint().rect(centred(detent, 24, 5), filled(0x101316));
-        kit.paint().line(detent + 24 * outwards, detent + 39 * outwards,
-                         stroked(art::placardWhite, 1.6).sharp());
-        kit.placard(detent + 43 * outwards, placards[static_cast<int>(index)], format);
+        markGate(kit, detent, placards[static_cast<int>(index)], side);
     }
 }
 
@@ -40,6 +45,12 @@ void drawSpeedBrakesPanel(Panel& panel) {
     kit.title({kit.middle(), 15}, "SPEED BRAKE");
     drawGate(kit, lever, SpeedBrakeLever::detents, {"GND\nSPLRS\nARMED", "RET", "1/2", "FULL"},
              PanelKit::Left);
+    // The quarters have marks but no detents: the handle stops anywhere between RET and FULL.
+    const double retracted = SpeedBrakeLever::detents[1].y;
+    const double full = SpeedBrakeLever::detents[3].y;
+    for (const auto& [share, placard] : {std::pair{0.25, "1/4"}, std::pair{0.75, "3/4"}})
+        markGate(kit, lever + QPointF(0, retracted + (full - retracted) * share), placard,
+                 PanelKit::Left);
     kit.place<SpeedBrakeLever>("speedbrake", lever);
 }
 
