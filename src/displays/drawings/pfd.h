@@ -40,6 +40,10 @@ inline constexpr double numberReach = 9;
 inline constexpr double drumReach = 19;
 
 inline constexpr Colour tapeGrey = 0x565C66;
+/// The speed bug's frames: a managed target, then a selected one.
+inline constexpr Colour speedTargetColours[] = {Colours::MAGENTA, Colours::CYAN};
+/// Half the speed bug's height, in the page's units.
+inline constexpr double speedBugReach = 6.5;
 inline const TextFormat scaleNumber = glass::label.sized(12.5);
 inline constexpr TextFormat flag{Face::DisplayBold, 14, Colours::RED, Align::Centre,
                                  Anchor::Middle};

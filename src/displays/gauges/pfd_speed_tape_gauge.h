@@ -6,6 +6,7 @@
 namespace a320 {
 
 class CulledSprite;
+class TextField;
 
 /// The mark of the next flap setting's limit speed.
 class VfeNextGraphic_467 : public Clip {
@@ -26,6 +27,10 @@ public:
     /// The frame is the speed bug's.
     void goToFrame(const QString& frame) override;
 
+    /// While the speed bug lies beyond the shown part of the tape, its speed is written in one of
+    /// these in its colour, and the bug is not drawn.
+    void writeTargetBeyondIn(TextField& above, TextField& below);
+
     /// Not a number before the first movement.
     double speedTapeIAS() const { return speedTapeIASValue_; }
     void setSpeedTapeIAS(double y);
@@ -35,8 +40,13 @@ private:
     void alignFollowers();
     void keepWindowStill();
     void readBack();
+    void showTarget();
 
     CulledSprite* numbers_ = nullptr;
+    TextField* targetAbove_ = nullptr;
+    TextField* targetBelow_ = nullptr;
+    bool targetGiven_ = false;
+    bool bugHidden_ = false;
     double speedTapeIASValue_ = notANumber;
 };
 
