@@ -218,7 +218,7 @@ void drawTotals(Page& page) {
 void drawFuelPage(Sprite& root, AircraftVariant variant) {
     Page page(root);
     page.ground();
-    page.legend("fuel_title", centre.at(13), "FUEL", normallyWhite, glass::title);
+    page.legend("fuel_title", {26, 13}, "FUEL", normallyWhite, glass::title);
     for (const Side& side : bothSides) {
         drawWing(page, side);
         drawTanks(page, side);
