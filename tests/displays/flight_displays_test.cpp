@@ -419,6 +419,26 @@ TEST(Altimeter, SelectedAltitudeIsWrittenOnItsSideWhileOutOfView) {
     EXPECT_EQ(cockpit.text("altitude_marker/txt1"), "30");
 }
 
+TEST(Altimeter, TheSelectedAltitudeIsWholeOnTheTapeOrWrittenBesideIt) {
+    Cockpit cockpit;
+    const auto& box = cockpit.at<Clip>("altitude_marker_number");
+    cockpit.send("altitude_marker_number", "altiPosition", {{"value", "10000"}});
+    for (int offset = -700; offset <= 700; offset += 25) {
+        cockpit.altitude(10000 + offset);
+        QRectF drawn;
+        for (const DisplayObject* part :
+             CoreHelper::getAllDisplayObjectChildren(cockpit.at<Sprite>("altitude_marker")))
+            if (part->shown() && !part->bounds().isEmpty())
+                drawn |= part->stageBounds();
+        if (drawn.isEmpty()) {
+            EXPECT_TRUE(box.visible()) << offset;
+        } else {
+            EXPECT_GE(drawn.top(), pfd::tapeTop - 0.5) << offset;
+            EXPECT_LE(drawn.bottom(), pfd::tapeBottom + 0.5) << offset;
+        }
+    }
+}
+
 TEST(VerticalSpeed, NeedleCounterAndColour) {
     struct Case {
         double value;

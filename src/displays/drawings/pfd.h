@@ -68,7 +68,10 @@ void addLandingSystem(Sprite& page);
 CulledSprite& drawSpeedTape(Sprite& tape);
 void placeAltitudeTape(Sprite& tape);
 CulledSprite& drawAltitudeScale(Sprite& strip);
+/// The selected-altitude mark. Its drawing is its one child, which may be moved inside it.
 Sprite& addAltitudeMarker(Sprite& strip);
+/// How far the mark's drawing reaches up and down from its middle.
+inline constexpr double altitudeMarkReach = 21;
 void drawSelectedAltitude(Clip& readout);
 void drawAltitudeDrum(Sprite& drum);
 void drawVerticalSpeed(Sprite& gauge, const VerticalSpeedScale& scale);
