@@ -202,7 +202,7 @@ std::vector<int> paleRows(const QImage& image, const QRectF& area) {
 TEST(FlightDisplays, NoFixedLineCrossesTheAttitudeSphere) {
     // Beside the pitch numbers, where only the horizon and the aircraft's wings run across.
     constexpr double y = pfd::sphereCentre.y();
-    const auto onWings = [y](int row) { return row >= y - 4 && row <= y + 11; };
+    const auto onWings = [](int row) { return row >= y - 4 && row <= y + 11; };
     for (const char* pitch : {"", "10", "-10"}) {
         SCOPED_TRACE(pitch);
         Cockpit cockpit;
