@@ -302,6 +302,28 @@ TEST(SpeedTape, WritesATargetBeyondItsEndsInTheBugsColour) {
               10);
 }
 
+TEST(SpeedTape, WritesTheDecisionSpeedAboveItWhileItIsAhead) {
+    struct Case {
+        double knots;
+        const char* frame;
+        bool written;
+    };
+    const QRectF aboveTape(pfd::speedBand.left(), pfd::tapeTop - 20, 60, 20);
+    Cockpit cockpit;
+    for (const Case& expected :
+         {Case{60, "TAKE_OFF", true}, Case{120, "TAKE_OFF", false}, Case{160, "TAKE_OFF", false},
+          Case{60, "S", false}, Case{60, "TAKE_OFF", true}}) {
+        SCOPED_TRACE(expected.knots);
+        cockpit.send("green_speeds", "gotoFrame", {{"value", expected.frame}});
+        cockpit.position("speed_tape", expected.knots);
+        if (expected.written)
+            EXPECT_THAT(cockpit.textsIn(aboveTape),
+                        ElementsAre(std::pair{QString("138"), Colours::CYAN}));
+        else
+            EXPECT_THAT(cockpit.textsIn(aboveTape), testing::IsEmpty());
+    }
+}
+
 TEST(NavigationDisplay, DrawsTheWaypointFlownToWhiteAndTheOthersGreen) {
     struct Case {
         double miles;

@@ -42,6 +42,8 @@ inline constexpr double drumReach = 19;
 inline constexpr Colour tapeGrey = 0x565C66;
 /// The speed bug's frames: a managed target, then a selected one.
 inline constexpr Colour speedTargetColours[] = {Colours::MAGENTA, Colours::CYAN};
+/// The decision speed that the take-off frame of the characteristic speeds marks.
+inline constexpr double decisionSpeed = 138;
 /// Half the speed bug's height, in the page's units.
 inline constexpr double speedBugReach = 6.5;
 inline const TextFormat scaleNumber = glass::label.sized(12.5);

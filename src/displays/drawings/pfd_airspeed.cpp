@@ -31,7 +31,6 @@ constexpr NamedSpeed flapLimits[] = {{"CONF_1", 230}, {"CONF_1_F", 215},  {"CONF
 constexpr double greenDot = 205;
 constexpr double slatRetraction = 187;
 constexpr double flapRetraction = 145;
-constexpr double decision = 138;
 constexpr double rotation = 142;
 constexpr double lowestSelectable = 125;
 constexpr double alphaProtection = 114;
@@ -129,7 +128,7 @@ void addCharacteristicSpeeds(Sprite& tape) {
     drawLetteredSpeed(speeds.addFrame<Sprite>("S"), slatRetraction, "S", GREEN);
     drawLetteredSpeed(speeds.addFrame<Sprite>("F"), flapRetraction, "F", GREEN);
     auto& takeOff = speeds.addFrame<Sprite>("TAKE_OFF");
-    drawLetteredSpeed(takeOff, decision, "1", CYAN);
+    drawLetteredSpeed(takeOff, decisionSpeed, "1", CYAN);
     takeOff.graphics().circle({edge + 1, yOf(rotation)}, 3, glass::line(CYAN, 1.6));
     speeds.addBlankFrame("BLANK");
 
@@ -239,6 +238,8 @@ void addAirspeed(Sprite& page) {
     const TextFormat target = glass::value.sized(13);
     tape.writeTargetBeyondIn(page.addText({speedBand.center().x(), aboveTapes}, {}, target),
                              page.addText({speedBand.center().x(), belowTapes}, {}, target));
+    tape.writeDecisionAheadIn(page.addText({speedWindow.right() - 2, aboveTapes},
+                                           toText(decisionSpeed), glass::value.sized(11).in(CYAN)));
     addTrendArrow(page, "speed_trend_up", restPosition::trendUp, -1);
     addTrendArrow(page, "speed_trend_down", restPosition::trendDown, 1);
     Shape& fixed = page.addShape();

@@ -28,6 +28,7 @@ PfdSpeedTapeGauge::PfdSpeedTapeGauge() {
     numbers_ = &pfd::drawSpeedTape(*this);
     alignFollowers();
     keepWindowStill();
+    child<Clip>("green_speeds").onFrame([this](int) { showDecision(); });
 }
 
 void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
@@ -54,6 +55,11 @@ void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
 void PfdSpeedTapeGauge::goToFrame(const QString& frame) {
     child<Clip>("speed_bug").gotoAndStop(frame);
     showTarget();
+}
+
+void PfdSpeedTapeGauge::writeDecisionAheadIn(TextField& above) {
+    decisionAbove_ = &above;
+    showDecision();
 }
 
 void PfdSpeedTapeGauge::writeTargetBeyondIn(TextField& above, TextField& below) {
@@ -115,11 +121,22 @@ void PfdSpeedTapeGauge::showTarget() {
     }
 }
 
+void PfdSpeedTapeGauge::showDecision() {
+    if (!decisionAbove_)
+        return;
+    const auto& speeds = child<Clip>("green_speeds");
+    const double offset = y() + speedScale::markY(pfd::decisionSpeed) * scaleY() - pfd::referenceY;
+    decisionAbove_->setVisible(visible() && speeds.visible() &&
+                               speeds.currentLabel() == "TAKE_OFF" &&
+                               offset < -pfd::tapeHeight / 2);
+}
+
 void PfdSpeedTapeGauge::readBack() {
     keepWindowStill();
     setVisible(y() > lowestShownY);
     setSpeedTapeIAS(y());
     showTarget();
+    showDecision();
     if (Sprite* page = parent()) {
         page->child("speed_tp").setVisible(!visible());
         page->dispatch(EventDispatch(EventDispatch::IAS_POSITION_UPDATE_EVENT, speedTapeIASValue_));

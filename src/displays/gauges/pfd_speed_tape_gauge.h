@@ -31,6 +31,9 @@ public:
     /// these in its colour, and the bug is not drawn.
     void writeTargetBeyondIn(TextField& above, TextField& below);
 
+    /// While the take-off's decision speed lies above the shown part of the tape, this shows.
+    void writeDecisionAheadIn(TextField& above);
+
     /// Not a number before the first movement.
     double speedTapeIAS() const { return speedTapeIASValue_; }
     void setSpeedTapeIAS(double y);
@@ -41,10 +44,12 @@ private:
     void keepWindowStill();
     void readBack();
     void showTarget();
+    void showDecision();
 
     CulledSprite* numbers_ = nullptr;
     TextField* targetAbove_ = nullptr;
     TextField* targetBelow_ = nullptr;
+    TextField* decisionAbove_ = nullptr;
     bool targetGiven_ = false;
     bool bugHidden_ = false;
     double speedTapeIASValue_ = notANumber;
