@@ -84,18 +84,31 @@ TEST_F(SynopticPages, TitlesStandAtTheTopLeft) {
     }
 }
 
-TEST_F(SynopticPages, ClosedBleedValvesSitOnFullPipesAtRest) {
-    const std::pair<const char*, const char*> pipes[] = {{"CROSS_BLEED_LINE1", "CROSS_BLEED_VALVE"},
-                                                         {"CROSS_BLEED_LINE2", "CROSS_BLEED_VALVE"},
-                                                         {"APU_BLEED_LINE", "APU_BLEED_VALVE"},
-                                                         {"APU_BLEED_LINE2", "APU_BLEED_VALVE"}};
-    for (const auto& [line, valve] : pipes) {
-        const Clip& pipe = part("BLEED", line);
+TEST_F(SynopticPages, ClosedValvesSitOnFullPipesAtRest) {
+    struct Case {
+        AircraftVariant variant;
+        const char* page;
+        const char* line;
+        const char* valve;
+    };
+    constexpr auto enhanced = AircraftVariant::ENH;
+    // Only the first version names the fuel pipes.
+    constexpr auto first = AircraftVariant::EISI;
+    for (const auto& [variant, id, line, valve] :
+         {Case{enhanced, "BLEED", "CROSS_BLEED_LINE1", "CROSS_BLEED_VALVE"},
+          {enhanced, "BLEED", "CROSS_BLEED_LINE2", "CROSS_BLEED_VALVE"},
+          {enhanced, "BLEED", "APU_BLEED_LINE", "APU_BLEED_VALVE"},
+          {enhanced, "BLEED", "APU_BLEED_LINE2", "APU_BLEED_VALVE"},
+          {first, "FUEL", "X_FEED_LINE1", "X_FEED_VALVE"},
+          {first, "FUEL", "X_FEED_LINE2", "X_FEED_VALVE"}}) {
+        DisplayManager pages(variant);
+        const Display& page = pages.createDisplay(id);
+        const auto& pipe = *page.findDescendant<Clip>(line);
+        const auto& closed = *page.findDescendant<Clip>(valve);
         EXPECT_TRUE(pipe.visible() && pipe.currentLabel() == "GREEN") << line;
-        EXPECT_TRUE(grown(pipe.stageBounds(), 1).intersects(part("BLEED", valve).stageBounds()))
-            << line;
+        EXPECT_TRUE(grown(pipe.stageBounds(), 1).intersects(closed.stageBounds())) << line;
+        EXPECT_TRUE(closed.currentLabel().startsWith("CLOSED")) << valve;
     }
-    EXPECT_EQ(part("BLEED", "CROSS_BLEED_VALVE").currentLabel(), "CLOSED_GREEN");
 }
 
 TEST_F(SynopticPages, AResetBringsBackStartValuesAndNothingElse) {
