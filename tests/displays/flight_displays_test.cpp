@@ -441,6 +441,23 @@ TEST(Altimeter, SelectedAltitudeIsWrittenOnItsSideWhileOutOfView) {
     EXPECT_EQ(cockpit.text("altitude_marker/txt1"), "30");
 }
 
+TEST(Altimeter, ANewSelectionTakesItsSideAtOnce) {
+    struct Case {
+        const char* selected;
+        bool shown;
+        int frame;
+    };
+    Cockpit cockpit;
+    const auto& box = cockpit.at<Clip>("altitude_marker_number");
+    cockpit.altitude(10000);
+    for (const Case& expected : {Case{"12000", true, 2}, Case{"9000", true, 1},
+                                 Case{"10300", false, 2}, Case{"14000", true, 2}}) {
+        cockpit.send("altitude_marker_number", "altiPosition", {{"value", expected.selected}});
+        EXPECT_EQ(box.visible(), expected.shown) << expected.selected;
+        EXPECT_EQ(box.currentFrame(), expected.frame) << expected.selected;
+    }
+}
+
 TEST(Altimeter, TheSelectedAltitudeIsWholeOnTheTapeOrWrittenBesideIt) {
     Cockpit cockpit;
     const auto& box = cockpit.at<Clip>("altitude_marker_number");

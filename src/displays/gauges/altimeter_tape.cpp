@@ -58,9 +58,12 @@ void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
         setAltitudeMarker(feet);
 }
 
+// The readout takes its side and its place at once, or it would keep those of the selection
+// before until the altitude next moves.
 void AltimeterTapeMarker::setAltitudeMarker(double feet) {
     strip_.placeMarker(feet);
     setNumber(feet);
+    standBeside(roundHalfUp(feetAt(roundHalfUp(strip_.y()))));
 }
 
 void AltimeterTapeMarker::setNumber(double feet) {
