@@ -293,8 +293,12 @@ TEST(SpeedTape, WritesATargetBeyondItsEndsInTheBugsColour) {
             EXPECT_EQ(magentaPixels(cockpit.picture(), windowTop), 0);
         }
     }
-    // Once the tape has come to it, the bug is drawn again.
+    // The still scale of low speeds has no bug.
     cockpit.send("speed_bug", "gotoFrame", {{"value", "MANAGED"}});
+    cockpit.position("speed_tape", 20);
+    EXPECT_THAT(cockpit.textsIn(aboveTape),
+                ElementsAre(std::pair{QString("300"), Colours::MAGENTA}));
+    // Once the tape has come to it, the bug is drawn again.
     cockpit.position("speed_tape", 300);
     EXPECT_THAT(cockpit.textsIn(aboveTape), testing::IsEmpty());
     EXPECT_GT(magentaPixels(cockpit.picture(),

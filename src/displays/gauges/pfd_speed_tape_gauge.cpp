@@ -93,22 +93,25 @@ void PfdSpeedTapeGauge::keepWindowStill() {
     child("buss").setY(window.center().y());
 }
 
-// A bug that would be cut by the window's edge shows as its number instead. Where it rests, before
-// any drill gave a target, it is no target.
+// A bug that would be cut by the window's edge shows as its number instead, and so does any target
+// while the still scale of low speeds stands in for the tape. Where the bug rests, before any drill
+// gave a target, it is no target.
 void PfdSpeedTapeGauge::showTarget() {
     if (!targetAbove_)
         return;
     auto& bug = child<Clip>("speed_bug");
+    const double knots = speedScale::knotsAtMark(bug.y());
     const double offset = y() + bug.y() * scaleY() - pfd::referenceY;
+    const bool cut = std::abs(offset) > pfd::tapeHeight / 2 - pfd::speedBugReach;
     const int frame = bug.currentFrame();
     const bool hasColour = frame >= 1 && frame <= int(std::size(pfd::speedTargetColours));
-    const bool beyond = targetGiven_ && visible() && bug.visible() && hasColour &&
-                        std::abs(offset) > pfd::tapeHeight / 2 - pfd::speedBugReach;
-    TextField* written = !beyond ? nullptr : offset < 0 ? targetAbove_ : targetBelow_;
+    const bool beyond = targetGiven_ && bug.visible() && hasColour && (cut || !visible());
+    const bool above = visible() ? offset < 0 : knots > speedScale::knotsAt(lowestShownY);
+    TextField* written = !beyond ? nullptr : above ? targetAbove_ : targetBelow_;
     for (TextField* field : {targetAbove_, targetBelow_})
         field->setVisible(field == written);
     if (written) {
-        written->setText(QString::number(toInt(speedScale::knotsAtMark(bug.y()))));
+        written->setText(QString::number(toInt(knots)));
         written->setColour(pfd::speedTargetColours[frame - 1]);
     }
     if (beyond != bugHidden_) {
@@ -126,9 +129,9 @@ void PfdSpeedTapeGauge::showDecision() {
         return;
     const auto& speeds = child<Clip>("green_speeds");
     const double offset = y() + speedScale::markY(pfd::decisionSpeed) * scaleY() - pfd::referenceY;
-    decisionAbove_->setVisible(visible() && speeds.visible() &&
-                               speeds.currentLabel() == "TAKE_OFF" &&
-                               offset < -pfd::tapeHeight / 2);
+    // The still scale of low speeds lies far below it.
+    decisionAbove_->setVisible(speeds.visible() && speeds.currentLabel() == "TAKE_OFF" &&
+                               (!visible() || offset < -pfd::tapeHeight / 2));
 }
 
 void PfdSpeedTapeGauge::readBack() {
