@@ -1,3 +1,4 @@
+#include "art/glass.h"
 #include "core/colours.h"
 #include "displays/display_manager.h"
 #include "displays/gauges/ecam_text.h"
@@ -39,6 +40,41 @@ TEST_F(EnginePages, HoldEveryObjectThatADrillCanName) {
                     << qPrintable(row.xmlData.name);
             }
         }
+    }
+}
+
+TEST_F(EnginePages, TheEwdKeepsEachEnginesValuesUnderItsDialsAndTheRestOnTheRight) {
+    constexpr double edge = 6;
+    for (const AircraftVariant variant : allVariants) {
+        SCOPED_TRACE(variantName(variant).toStdString());
+        DisplayManager ofVariant(variant);
+        Display& ewd = ofVariant.createDisplay("EWD");
+        const auto bounds = [&ewd](const QString& name) {
+            const DisplayObject* part = ewd.findDescendant(name);
+            return part ? part->stageBounds() : QRectF();
+        };
+        double enginesRight = 0;
+        for (const QString engine : {"eng1", "eng2"}) {
+            const QRectF dial = bounds(engine + "_n1_gauge");
+            const QRectF lowest =
+                variant == AircraftVariant::EISI ? dial : bounds(engine + "_egt_gauge");
+            enginesRight = std::max(enginesRight, dial.right());
+            for (const QString value : {"_n2", "_FUEL_FLOW"}) {
+                const QRectF number = bounds(engine + value);
+                EXPECT_GT(number.center().x(), dial.left()) << qPrintable(engine + value);
+                EXPECT_LT(number.center().x(), dial.right()) << qPrintable(engine + value);
+                EXPECT_GT(number.top(), lowest.center().y()) << qPrintable(engine + value);
+            }
+        }
+        for (const char* name : {"THRUST_LIMIT_MODE", "FOB", "flaps"})
+            EXPECT_GT(bounds(name).left(), enginesRight) << name;
+        for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(ewd))
+            if (part->shown() && !part->name().isEmpty() && !part->stageBounds().isEmpty()) {
+                EXPECT_GT(part->stageBounds().left(), glass::screen.left() + edge)
+                    << qPrintable(part->name());
+                EXPECT_LT(part->stageBounds().right(), glass::screen.right() - edge)
+                    << qPrintable(part->name());
+            }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/event_dispatch.h"
 #include "displays/display_manager.h"
+#include "displays/drawings/nd.h"
 #include "displays/drawings/pfd.h"
 #include "driver/inspection.h"
 #include "mapping/binding.h"
@@ -74,6 +75,19 @@ public:
         return best;
     }
 
+    /// The texts shown within an area of the stage, each with its colour.
+    std::vector<std::pair<QString, Colour>> textsIn(const QRectF& area,
+                                                    const QString& screen = "CAPT_PFD") {
+        std::vector<std::pair<QString, Colour>> found;
+        for (const DisplayObject* part :
+             CoreHelper::getAllDisplayObjectChildren(*displays.find(screen)))
+            if (const auto* field = dynamic_cast<const TextField*>(part);
+                field && field->shown() && !field->text().isEmpty() &&
+                area.contains(field->stageBounds().center()))
+                found.emplace_back(field->text(), field->colour());
+        return found;
+    }
+
     /// What the drum's wheels have brought to the reference line.
     QString drum() {
         QString digits;
@@ -129,6 +143,17 @@ int whitePixels(const QImage& image, const QRectF& area) {
     return count;
 }
 
+int magentaPixels(const QImage& image, const QRectF& area) {
+    const QRect rect = area.toRect();
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += qRed(pixel) > 170 && qBlue(pixel) > 170 && qGreen(pixel) < 100;
+        }
+    return count;
+}
+
 TEST(FlightDisplays, HaveADrawingForEveryNameAndStartWithoutFlags) {
     for (const AircraftVariant variant : allVariants) {
         Cockpit cockpit(variant);
@@ -159,6 +184,38 @@ TEST(FlightDisplays, PaintTheNumbersThatHaveMovedIntoView) {
     EXPECT_GT(whitePixels(picture, centred({pfd::sphereCentre.x(), 296}, 8, 6)), 4);
     // The tape is many screens long, and none of it may show beyond its window.
     EXPECT_EQ(whitePixels(picture, {0, 40, 45, pfd::tapeTop - 43}), 0);
+}
+
+/// The rows of an area that hold a pixel with some white in it, over the sky or the earth.
+std::vector<int> paleRows(const QImage& image, const QRectF& area) {
+    const QRect rect = area.toRect();
+    std::vector<int> rows;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qRed(image.pixel(x, y)) > 90 && qBlue(image.pixel(x, y)) > 90) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST(FlightDisplays, NoFixedLineCrossesTheAttitudeSphere) {
+    // Beside the pitch numbers, where only the horizon and the aircraft's wings run across.
+    constexpr double y = pfd::sphereCentre.y();
+    const auto onWings = [](int row) { return row >= y - 4 && row <= y + 11; };
+    for (const char* pitch : {"", "10", "-10"}) {
+        SCOPED_TRACE(pitch);
+        Cockpit cockpit;
+        if (*pitch)
+            cockpit.send("ah", "position", {{"value", pitch}});
+        wait(0);
+        const double horizon =
+            y + attitudeScale::levelY - attitudeScale::horizonY(QString(pitch).toDouble());
+        const QImage picture = cockpit.picture();
+        for (const double x : {-54, 44})
+            for (const int row : paleRows(picture, {pfd::sphereCentre.x() + x, y - 70, 10, 140}))
+                EXPECT_TRUE(std::abs(row - horizon) < 2.5 || onWings(row)) << row;
+    }
 }
 
 TEST(SpeedTape, ShowsTheSpeedAndEachMarkAtTheReferenceLine) {
@@ -200,6 +257,97 @@ TEST(SpeedTape, ReportsItsWayAndGivesWayAtThirtyKnots) {
 
     cockpit.send("speed_bug", "gotoFrame", {{"value", "SELECTED"}});
     EXPECT_EQ(cockpit.at<Clip>("speed_bug").currentFrame(), 2);
+}
+
+TEST(SpeedTape, WritesATargetBeyondItsEndsInTheBugsColour) {
+    struct Case {
+        double knots;
+        const char* frame;
+        const char* above;
+        const char* below;
+        Colour colour;
+    };
+    const QRectF aboveTape(pfd::speedBand.left(), pfd::tapeTop - 20, 60, 20);
+    const QRectF belowTape(pfd::speedBand.left(), pfd::tapeBottom, 60, 12);
+    const QRectF windowTop(pfd::speedBand.right(), pfd::tapeTop, 16, 10);
+    Cockpit cockpit;
+    cockpit.position("speed_tape", 250);
+    for (const Case& expected : {Case{290, "MANAGED", "290", "", Colours::MAGENTA},
+                                 Case{330, "MANAGED", "330", "", Colours::MAGENTA},
+                                 Case{200, "SELECTED", "", "200", Colours::CYAN},
+                                 Case{260, "MANAGED", "", "", Colours::MAGENTA},
+                                 Case{300, "BLANK", "", "", Colours::MAGENTA}}) {
+        SCOPED_TRACE(expected.knots);
+        cockpit.position("speed_bug", expected.knots);
+        cockpit.send("speed_bug", "gotoFrame", {{"value", expected.frame}});
+        for (const auto& [area, text] :
+             {std::pair{aboveTape, expected.above}, {belowTape, expected.below}}) {
+            const auto written = cockpit.textsIn(area);
+            if (*text)
+                EXPECT_THAT(written, ElementsAre(std::pair{QString(text), expected.colour}));
+            else
+                EXPECT_THAT(written, testing::IsEmpty());
+        }
+        // No part of the bug is left at the window's edge.
+        if (*expected.above) {
+            EXPECT_EQ(magentaPixels(cockpit.picture(), windowTop), 0);
+        }
+    }
+    // The still scale of low speeds has no bug.
+    cockpit.send("speed_bug", "gotoFrame", {{"value", "MANAGED"}});
+    cockpit.position("speed_tape", 20);
+    EXPECT_THAT(cockpit.textsIn(aboveTape),
+                ElementsAre(std::pair{QString("300"), Colours::MAGENTA}));
+    // Once the tape has come to it, the bug is drawn again.
+    cockpit.position("speed_tape", 300);
+    EXPECT_THAT(cockpit.textsIn(aboveTape), testing::IsEmpty());
+    EXPECT_GT(magentaPixels(cockpit.picture(),
+                            centred({pfd::speedBand.right() + 8, pfd::referenceY}, 12, 12)),
+              10);
+}
+
+TEST(SpeedTape, WritesTheDecisionSpeedAboveItWhileItIsAhead) {
+    struct Case {
+        double knots;
+        const char* frame;
+        bool written;
+    };
+    const QRectF aboveTape(pfd::speedBand.left(), pfd::tapeTop - 20, 60, 20);
+    Cockpit cockpit;
+    for (const Case& expected :
+         {Case{60, "TAKE_OFF", true}, Case{120, "TAKE_OFF", false}, Case{160, "TAKE_OFF", false},
+          Case{60, "S", false}, Case{60, "TAKE_OFF", true}}) {
+        SCOPED_TRACE(expected.knots);
+        cockpit.send("green_speeds", "gotoFrame", {{"value", expected.frame}});
+        cockpit.position("speed_tape", expected.knots);
+        if (expected.written)
+            EXPECT_THAT(cockpit.textsIn(aboveTape),
+                        ElementsAre(std::pair{QString("138"), Colours::CYAN}));
+        else
+            EXPECT_THAT(cockpit.textsIn(aboveTape), testing::IsEmpty());
+    }
+}
+
+TEST(NavigationDisplay, DrawsTheWaypointFlownToWhiteAndTheOthersGreen) {
+    struct Case {
+        double miles;
+        const char* active;
+    };
+    Cockpit cockpit;
+    for (const Case& expected : {Case{0, "ALPHA"}, Case{5, "BRAVO"}, Case{12, "DELTA"}}) {
+        SCOPED_TRACE(expected.miles);
+        cockpit.send("nd_route", "position", {{"value", toText(expected.miles)}}, "CAPT_ND");
+        wait(0);
+        int waypoints = 0;
+        for (const auto& [name, colour] : cockpit.textsIn(nd::screen, "CAPT_ND")) {
+            if (name.size() != 5 || !name.front().isUpper())
+                continue;
+            ++waypoints;
+            EXPECT_EQ(colour, name == expected.active ? Colours::WHITE : Colours::GREEN)
+                << name.toStdString();
+        }
+        EXPECT_GE(waypoints, 2);
+    }
 }
 
 TEST(Altimeter, TapeDrumAndMarkAgree) {
@@ -295,6 +443,43 @@ TEST(Altimeter, SelectedAltitudeIsWrittenOnItsSideWhileOutOfView) {
     cockpit.send("altitude_marker_number", "altiPosition", {{"value", "3000"}});
     EXPECT_THAT(visibleTexts(box), ElementsAre("3000"));
     EXPECT_EQ(cockpit.text("altitude_marker/txt1"), "30");
+}
+
+TEST(Altimeter, ANewSelectionTakesItsSideAtOnce) {
+    struct Case {
+        const char* selected;
+        bool shown;
+        int frame;
+    };
+    Cockpit cockpit;
+    const auto& box = cockpit.at<Clip>("altitude_marker_number");
+    cockpit.altitude(10000);
+    for (const Case& expected : {Case{"12000", true, 2}, Case{"9000", true, 1},
+                                 Case{"10300", false, 2}, Case{"14000", true, 2}}) {
+        cockpit.send("altitude_marker_number", "altiPosition", {{"value", expected.selected}});
+        EXPECT_EQ(box.visible(), expected.shown) << expected.selected;
+        EXPECT_EQ(box.currentFrame(), expected.frame) << expected.selected;
+    }
+}
+
+TEST(Altimeter, TheSelectedAltitudeIsWholeOnTheTapeOrWrittenBesideIt) {
+    Cockpit cockpit;
+    const auto& box = cockpit.at<Clip>("altitude_marker_number");
+    cockpit.send("altitude_marker_number", "altiPosition", {{"value", "10000"}});
+    for (int offset = -700; offset <= 700; offset += 25) {
+        cockpit.altitude(10000 + offset);
+        QRectF drawn;
+        for (const DisplayObject* part :
+             CoreHelper::getAllDisplayObjectChildren(cockpit.at<Sprite>("altitude_marker")))
+            if (part->shown() && !part->bounds().isEmpty())
+                drawn |= part->stageBounds();
+        if (drawn.isEmpty()) {
+            EXPECT_TRUE(box.visible()) << offset;
+        } else {
+            EXPECT_GE(drawn.top(), pfd::tapeTop - 0.5) << offset;
+            EXPECT_LE(drawn.bottom(), pfd::tapeBottom + 0.5) << offset;
+        }
+    }
 }
 
 TEST(VerticalSpeed, NeedleCounterAndColour) {

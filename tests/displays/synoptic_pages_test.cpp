@@ -61,6 +61,56 @@ TEST_F(SynopticPages, HideThePageBelowAndSpareTheBottomStripInEveryState) {
     }
 }
 
+TEST_F(SynopticPages, TitlesStandAtTheTopLeft) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"APU", "APU"},   {"BLEED", "BLEED"},     {"COND", "COND"},  {"DOOR", "DOOR/OXY"},
+        {"ELEC", "ELEC"}, {"ENGINE", "ENGINE"},   {"FCTL", "F/CTL"}, {"FUEL", "FUEL"},
+        {"HYD", "HYD"},   {"PRESS", "CAB PRESS"}, {"WHEEL", "WHEEL"}};
+    for (const AircraftVariant variant : allVariants) {
+        DisplayManager pages(variant);
+        for (const auto& [id, title] : titles) {
+            SCOPED_TRACE(std::string(id) + ' ' + variantName(variant).toStdString());
+            const Display& page = pages.createDisplay(id);
+            const TextField* found = nullptr;
+            for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(page))
+                if (const auto* field = dynamic_cast<const TextField*>(part);
+                    field && field->text() == title)
+                    found = field;
+            ASSERT_TRUE(found);
+            const QPointF corner = page.fromStage(found->stageBounds().bottomLeft());
+            EXPECT_LT(corner.x(), 12);
+            EXPECT_LT(corner.y(), 24);
+        }
+    }
+}
+
+TEST_F(SynopticPages, ClosedValvesSitOnFullPipesAtRest) {
+    struct Case {
+        AircraftVariant variant;
+        const char* page;
+        const char* line;
+        const char* valve;
+    };
+    constexpr auto enhanced = AircraftVariant::ENH;
+    // Only the first version names the fuel pipes.
+    constexpr auto first = AircraftVariant::EISI;
+    for (const auto& [variant, id, line, valve] :
+         {Case{enhanced, "BLEED", "CROSS_BLEED_LINE1", "CROSS_BLEED_VALVE"},
+          {enhanced, "BLEED", "CROSS_BLEED_LINE2", "CROSS_BLEED_VALVE"},
+          {enhanced, "BLEED", "APU_BLEED_LINE", "APU_BLEED_VALVE"},
+          {enhanced, "BLEED", "APU_BLEED_LINE2", "APU_BLEED_VALVE"},
+          {first, "FUEL", "X_FEED_LINE1", "X_FEED_VALVE"},
+          {first, "FUEL", "X_FEED_LINE2", "X_FEED_VALVE"}}) {
+        DisplayManager pages(variant);
+        const Display& page = pages.createDisplay(id);
+        const auto& pipe = *page.findDescendant<Clip>(line);
+        const auto& closed = *page.findDescendant<Clip>(valve);
+        EXPECT_TRUE(pipe.visible() && pipe.currentLabel() == "GREEN") << line;
+        EXPECT_TRUE(grown(pipe.stageBounds(), 1).intersects(closed.stageBounds())) << line;
+        EXPECT_TRUE(closed.currentLabel().startsWith("CLOSED")) << valve;
+    }
+}
+
 TEST_F(SynopticPages, AResetBringsBackStartValuesAndNothingElse) {
     part<RotaryPointer>("HYD", "B_text").setValue(3000);
     part("HYD", "B_pump").gotoAndStop("LO");

@@ -78,6 +78,24 @@ TEST_P(BundledDrill, CanBeRestartedWhileEverythingMoves) {
     }
 }
 
+/// On this flight deck a caution is an alert, so the note that a drill is only a sample is a note.
+TEST(BundledDrills, SayThatTheyAreSamplesInANote) {
+    std::vector<std::string> all(std::begin(drills), std::end(drills));
+    all.push_back("mcdu_preflight");
+    for (const std::string& drill : all) {
+        Deck deck({.runtime = {.mainXML = "XML/" + QString::fromStdString(drill) + ".xml"}});
+        awaitDrill(deck);
+        bool found = false;
+        for (const char* box : {"desk/infoBox1", "desk/infoBox2"}) {
+            if (!deck.texts(box).join(' ').contains("not a flight document"))
+                continue;
+            found = true;
+            EXPECT_EQ(deck.get<Clip>(box).currentLabel(), QString("INFO")) << drill;
+        }
+        EXPECT_TRUE(found) << drill;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, BundledDrill, testing::Combine(testing::ValuesIn(drills), testing::ValuesIn(allVariants)),
     [](const auto& test) {

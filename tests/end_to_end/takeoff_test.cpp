@@ -72,6 +72,28 @@ TEST_P(TakeOff, RollsWithTheVideoAndClimbsByThePointer) {
     EXPECT_EQ(differences(linedUp, cockpitState(deck)), QStringList());
 }
 
+TEST_P(TakeOff, TheSpeedTrendGrowsOnTheRollShrinksAtRotationAndGoesInTheClimb) {
+    // The arrow stands this far above its place of rest, in knots gained in ten seconds.
+    const auto trend = [this](const char* pfd) {
+        const double rest = 279;
+        return (rest - deck.get<DisplayObject>(QString("display:%1/speed_trend_up").arg(pfd)).y()) /
+               2.475;
+    };
+    flyUntil(5);
+    EXPECT_EQ(trend("CAPT_PFD"), 0);
+    flyUntil(6);
+    deck.trainer().drillVideo.videoUnload();
+    deck.wait(10);
+    for (const char* pfd : {"CAPT_PFD", "FO_PFD"})
+        EXPECT_NEAR(trend(pfd), 40, 0.01) << pfd;
+    flyUntil(8);
+    deck.wait(3);
+    EXPECT_NEAR(trend("CAPT_PFD"), 20, 0.01);
+    flyUntil(10);
+    deck.wait(3);
+    EXPECT_NEAR(trend("CAPT_PFD"), 0, 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, TakeOff, testing::ValuesIn(allVariants),
                          [](const auto& test) { return variantName(test.param).toStdString(); });
 

@@ -131,7 +131,7 @@ void drawTemperature(Page& page) {
 
 void drawApuPage(Sprite& root) {
     Page page(root);
-    page.open("APU", centre.at(13));
+    page.open("APU", {22, 13});
     page.flag("AVAIL", centre.at(42), "AVAIL", engineNumber, {green});
     drawGenerator(page);
     drawBleed(page);

@@ -120,20 +120,23 @@ void drawAntiIce(Page& page, const Side& side) {
     antiIce.hide();
 }
 
+/// In flight each engine keeps its side of the cross-bleed duct, and the duct down to the APU's
+/// valve, full: the closed valves sit on green pipes.
 void drawCrossBleed(Page& page) {
     const Column valve = centre.shifted(36);
     page.line("CROSS_BLEED_LINE1", leftSide.at(duct, crossBleed.y),
-              valve.shifted(-valveRadius).at(crossBleed), normallyOff);
+              valve.shifted(-valveRadius).at(crossBleed), normallyGreen);
     page.valve("CROSS_BLEED_VALVE", valve.at(crossBleed), Pipe::Horizontal, Normally::Closed);
     page.line("CROSS_BLEED_LINE2", valve.shifted(valveRadius).at(crossBleed),
-              rightSide.at(duct, crossBleed.y), normallyOff);
+              rightSide.at(duct, crossBleed.y), normallyGreen);
 
-    page.line("APU_BLEED_LINE", centre.at(crossBleed), centre.above(apuValve), normallyOff);
+    page.line("APU_BLEED_LINE", centre.at(crossBleed), centre.above(apuValve), normallyGreen);
     page.valve("APU_BLEED_VALVE", centre.at(apuValve), Pipe::Vertical, Normally::Closed);
     page.line("APU_BLEED_LINE2", centre.below(apuValve), centre.at(apuValve.y + 20));
     page.text(centre.at(apuValve.y + 29), "APU");
 
-    page.figure("GRD", centre.shifted(-36).at(crossBleed.y + 11), {white, green},
+    // Its tip meets the duct.
+    page.figure("GRD", centre.shifted(-36).at(crossBleed.y + arrowLength + 0.5), {white, green},
                 [](Sprite& ground) {
                     ground.graphics().polygon(arrowHead({}, Heading::Up), pipe());
                     ground.addText({0, 9}, "GND", dense);

@@ -128,7 +128,7 @@ void drawReadings(Page& page) {
 
 void drawDoorPage(Sprite& root) {
     Page page(root);
-    page.open("DOOR/OXY", centre.at(13));
+    page.open("DOOR/OXY", {44, 13});
     drawAircraft(page);
     drawDoors(page);
     for (const Side& side : bothSides)

@@ -153,7 +153,7 @@ void drawEnginePage(Sprite& display, AircraftVariant variant) {
     const bool older = variant == AircraftVariant::EISI;
     const Layout& layout = older ? sideBySide : centredRows;
     Page page(display);
-    page.open("ENGINE", older ? centre.at(13) : QPointF(36, 13));
+    page.open("ENGINE", {36, 13});
     if (older)
         page.fixed().line({214, 34}, {214, 196}, glass::line(glass::grey));
     drawFuelUsed(page, layout.oil, layout.fuelUsedY);

@@ -15,13 +15,10 @@ struct DialRow {
     double radius = 0;
 };
 
-/// A pair of numbers to either side of `between`.
+/// A pair of numbers to either side of `between`, where their name stands.
 struct NumberRow {
-    enum Name { Between, Above, AboveEach };
-
     QPointF between;
     double spread;
-    Name name;
 };
 
 struct Layout {
@@ -43,16 +40,18 @@ struct Layout {
     bool hasEpr() const { return epr.radius > 0; }
 };
 
-constexpr Layout eis1{.names = {98},
-                      .spread = 53,
-                      .epr = {44, 33},
-                      .n1 = {181, 30},
-                      .egt = {113, 27},
-                      .n2 = {{262, 70}, 28, NumberRow::Above},
-                      .fuelFlow = {{262, 107}, 28, NumberRow::Above},
-                      .thrustLimit = {256, 16},
-                      .fuelOnBoard = {212, 135},
-                      .wing = {258, 180},
+// The engines' dials and numbers stand in two columns with their names between, and the thrust
+// limit, the fuel on board and the slats and flaps on the right.
+constexpr Layout eis1{.names = {100},
+                      .spread = 54,
+                      .epr = {36, 27},
+                      .n1 = {141, 24},
+                      .egt = {93, 23},
+                      .n2 = {{100, 180}, 54},
+                      .fuelFlow = {{100, 203}, 54},
+                      .thrustLimit = {258, 22},
+                      .fuelOnBoard = {212, 108},
+                      .wing = {259, 168},
                       .idleY = 10};
 
 constexpr Layout eis2{.names = {103},
@@ -60,24 +59,15 @@ constexpr Layout eis2{.names = {103},
                       .epr = {},
                       .n1 = {48, 32},
                       .egt = {118, 28},
-                      .n2 = {{103, 158}, 54, NumberRow::Between},
-                      .fuelFlow = {{103, 191}, 54, NumberRow::Between},
+                      .n2 = {{103, 158}, 54},
+                      .fuelFlow = {{103, 191}, 54},
                       .thrustLimit = {258, 22},
                       .fuelOnBoard = {212, 108},
                       .wing = {259, 168},
                       .idleY = 14};
 
-constexpr Layout enhanced{.names = centre,
-                          .spread = 72,
-                          .epr = {},
-                          .n1 = {50, 33},
-                          .egt = {117, 28},
-                          .n2 = {{middle, 150}, 72, NumberRow::Between},
-                          .fuelFlow = {{middle, 150}, 134, NumberRow::AboveEach},
-                          .thrustLimit = {middle - 6, 11},
-                          .fuelOnBoard = {12, 196},
-                          .wing = {244, 182},
-                          .idleY = 32};
+/// Laid out as the second version.
+constexpr Layout enhanced = eis2;
 
 const TextFormat numberFormat = glass::value.sized(13);
 
@@ -110,16 +100,9 @@ QRectF numberBox(const NumberRow& row, Side side) {
 
 void drawNumbers(Page& page, const NumberRow& row, const QString& gauge, const DialClass& dialClass,
                  const QString& name, const QString& unit) {
-    if (row.name == NumberRow::Between) {
-        drawName(page, row.between, name, unit);
-    } else if (row.name == NumberRow::Above) {
-        page.text(row.between - QPointF(0, 16), {})
-            .setRuns({{name + ' ', glass::label}, {unit, glass::unit}});
-    }
+    drawName(page, row.between, name, unit);
     for (const Side side : bothSides) {
         const QRectF box = numberBox(row, side);
-        if (row.name == NumberRow::AboveEach)
-            drawName(page, box.center() - QPointF(0, 21), name, unit);
         dial::addReadout(page.root(), {box.right() - 4, box.center().y()}, side.name(gauge),
                          dialClass, numberFormat);
         page.cover(side.name(gauge) + "_amber_cover", grown(box, 0.5), "XX", {amber}, numberFormat);

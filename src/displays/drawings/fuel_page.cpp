@@ -153,18 +153,19 @@ void drawEngineFeed(Page& page, const Side& side, AircraftVariant variant) {
     page.dashes(side.name("USED_ENG#_AMBER_LINES2"), end - QPointF(0.5 * digitWidth, 0), 6);
 }
 
+/// The closed valve sits on the pipes from both engines' feeds.
 void drawCrossFeed(Page& page, AircraftVariant variant) {
     constexpr double gap = 24;
     for (const Side& side : bothSides) {
         const QPointF from = side.at(engineLine, crossFeed.y);
-        const QPointF to = side.at(gap, crossFeed.y);
+        const QPointF to = side.at(valveRadius, crossFeed.y);
         if (showsEveryPipe(variant))
             page.line(side.name("X_FEED_LINE#"), from, to);
         else
             page.fixed().line(from, to, glass::line(Colours::GREEN));
     }
 
-    // The last lengths on either side join up only while the valve is open.
+    // The last lengths on either side, in the colour of what flows through the open valve.
     Clip& link = page.figure("X_FEED_LINE", {}, normallyOff, [](Sprite& line) {
         for (const Side& side : bothSides)
             line.graphics().line(side.at(gap, crossFeed.y), side.at(valveRadius, crossFeed.y),
@@ -218,7 +219,7 @@ void drawTotals(Page& page) {
 void drawFuelPage(Sprite& root, AircraftVariant variant) {
     Page page(root);
     page.ground();
-    page.legend("fuel_title", centre.at(13), "FUEL", normallyWhite, glass::title);
+    page.legend("fuel_title", {26, 13}, "FUEL", normallyWhite, glass::title);
     for (const Side& side : bothSides) {
         drawWing(page, side);
         drawTanks(page, side);

@@ -161,7 +161,7 @@ void drawStandbyPumps(Page& page) {
 
 void drawHydPage(Sprite& root) {
     Page page(root);
-    page.open("HYD", centre.at(13));
+    page.open("HYD", {22, 13});
     // A quantity below zero takes its index past the foot of the page.
     root.setMask(glass::systemPage);
 

@@ -145,12 +145,18 @@ void writeStation(Sprite& block, const char* receiver, const char* frequency, co
     writeRight(block, 2, {{ident, tuned}});
 }
 
-void writeNextWaypoint(TextField& name, TextField& distance, double milesFlown) {
+/// The waypoint that the aircraft flies to, for that many miles flown along the route.
+int activeWaypoint(double milesFlown) {
     const Waypoint* next = waypoints;
     while (next != endOfFirstLeg && next->miles.y() < milesFlown)
         ++next;
-    const double miles = std::clamp(next->miles.y() - milesFlown, 0.0, 99.9);
-    name.setRuns({{next->name + QString(' '), label}, {"360", value}, {"°", label.in(CYAN)}});
+    return int(next - waypoints);
+}
+
+void writeNextWaypoint(TextField& name, TextField& distance, const Waypoint& next,
+                       double milesFlown) {
+    const double miles = std::clamp(next.miles.y() - milesFlown, 0.0, 99.9);
+    name.setRuns({{next.name + QString(' '), label}, {"360", value}, {"°", label.in(CYAN)}});
     distance.setRuns({{QString::number(miles, 'f', 1), value}, {" NM", small.in(CYAN)}});
 }
 
@@ -160,8 +166,10 @@ void addGuidance(Clip& page, NdRoute& route) {
     auto& waypoint = next.addText({right, lineY(0)}, {}, label.right());
     auto& distance = next.addText({right, lineY(1)}, {}, label.right());
     route.moved = [&route, &waypoint, &distance] {
-        writeNextWaypoint(waypoint, distance,
-                          (route.y() - restPosition::route) / routeUnitsPerMile);
+        const double milesFlown = (route.y() - restPosition::route) / routeUnitsPerMile;
+        const int active = activeWaypoint(milesFlown);
+        writeNextWaypoint(waypoint, distance, waypoints[active], milesFlown);
+        route.showActiveWaypoint(active);
     };
     route.moved();
     next.addText({right - 13.2, lineY(2)}, ":", value);
@@ -219,7 +227,7 @@ void addTrafficMessage(Clip& page) {
 
 } // namespace
 
-void drawRoute(Clip& route) {
+std::vector<Clip*> drawRoute(Clip& route) {
     QList<QPointF> legs{onRoute({0, -6})};
     for (const Waypoint& waypoint : waypoints)
         legs.append(onRoute(waypoint.miles));
@@ -227,13 +235,20 @@ void drawRoute(Clip& route) {
     route.addFrame("DASHED").polyline(legs, glass::line(GREEN, lineWidth).dashed(5, 4));
     route.addFrame("TEMPORARY").polyline(legs, glass::line(YELLOW, lineWidth).dashed(5, 4));
 
-    Shape& diamonds = route.addShape();
+    // The waypoint flown to is white, the others green.
+    std::vector<Clip*> marks;
     for (const Waypoint& waypoint : waypoints) {
-        const QPointF at = onRoute(waypoint.miles);
-        diamonds.polygon({polar(at, 3, 0), polar(at, 3, 90), polar(at, 3, 180), polar(at, 3, 270)},
-                         filled(glass::black).outlined(GREEN, lineWidth));
-        route.addText(at + QPointF(6, 0), waypoint.name, value.sized(8).left());
+        Clip& mark = route.addAt<Clip>(onRoute(waypoint.miles));
+        for (const auto& [state, colour] : {std::pair{"GREEN", GREEN}, {"WHITE", WHITE}}) {
+            Sprite& frame = mark.addFrame<Sprite>(state);
+            frame.graphics().polygon(
+                {polar({}, 3, 0), polar({}, 3, 90), polar({}, 3, 180), polar({}, 3, 270)},
+                filled(glass::black).outlined(colour, lineWidth));
+            frame.addText({6, 0}, waypoint.name, value.sized(8).left().in(colour));
+        }
+        marks.push_back(&mark);
     }
+    return marks;
 }
 
 void drawPage(Clip& page) {

@@ -25,8 +25,9 @@ inline constexpr double lineWidth = 1.1;
 
 /// Gives the page a frame for each mode.
 void drawPage(Clip& page);
-/// In its own coordinates, with the aircraft at the origin of its parent.
-void drawRoute(Clip& route);
+/// In its own coordinates, with the aircraft at the origin of its parent. Gives the waypoints'
+/// marks, in the order flown, each with the frames "GREEN" and "WHITE".
+std::vector<Clip*> drawRoute(Clip& route);
 
 // Each about the origin.
 void drawArcCompass(Sprite& compass);

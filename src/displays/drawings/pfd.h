@@ -40,6 +40,12 @@ inline constexpr double numberReach = 9;
 inline constexpr double drumReach = 19;
 
 inline constexpr Colour tapeGrey = 0x565C66;
+/// The speed bug's frames: a managed target, then a selected one.
+inline constexpr Colour speedTargetColours[] = {Colours::MAGENTA, Colours::CYAN};
+/// The decision speed that the take-off frame of the characteristic speeds marks.
+inline constexpr double decisionSpeed = 138;
+/// Half the speed bug's height, in the page's units.
+inline constexpr double speedBugReach = 6.5;
 inline const TextFormat scaleNumber = glass::label.sized(12.5);
 inline constexpr TextFormat flag{Face::DisplayBold, 14, Colours::RED, Align::Centre,
                                  Anchor::Middle};
@@ -64,7 +70,10 @@ void addLandingSystem(Sprite& page);
 CulledSprite& drawSpeedTape(Sprite& tape);
 void placeAltitudeTape(Sprite& tape);
 CulledSprite& drawAltitudeScale(Sprite& strip);
+/// The selected-altitude mark. Its drawing is its one child, which may be moved inside it.
 Sprite& addAltitudeMarker(Sprite& strip);
+/// How far the mark's drawing reaches up and down from its middle.
+inline constexpr double altitudeMarkReach = 21;
 void drawSelectedAltitude(Clip& readout);
 void drawAltitudeDrum(Sprite& drum);
 void drawVerticalSpeed(Sprite& gauge, const VerticalSpeedScale& scale);

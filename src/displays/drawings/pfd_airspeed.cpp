@@ -31,7 +31,6 @@ constexpr NamedSpeed flapLimits[] = {{"CONF_1", 230}, {"CONF_1_F", 215},  {"CONF
 constexpr double greenDot = 205;
 constexpr double slatRetraction = 187;
 constexpr double flapRetraction = 145;
-constexpr double decision = 138;
 constexpr double rotation = 142;
 constexpr double lowestSelectable = 125;
 constexpr double alphaProtection = 114;
@@ -129,7 +128,7 @@ void addCharacteristicSpeeds(Sprite& tape) {
     drawLetteredSpeed(speeds.addFrame<Sprite>("S"), slatRetraction, "S", GREEN);
     drawLetteredSpeed(speeds.addFrame<Sprite>("F"), flapRetraction, "F", GREEN);
     auto& takeOff = speeds.addFrame<Sprite>("TAKE_OFF");
-    drawLetteredSpeed(takeOff, decision, "1", CYAN);
+    drawLetteredSpeed(takeOff, decisionSpeed, "1", CYAN);
     takeOff.graphics().circle({edge + 1, yOf(rotation)}, 3, glass::line(CYAN, 1.6));
     speeds.addBlankFrame("BLANK");
 
@@ -141,9 +140,10 @@ void addCharacteristicSpeeds(Sprite& tape) {
 
 void addSpeedBug(Sprite& tape) {
     auto& bug = addMark(tape, "speed_bug", speedScale::poincerInitPos);
-    const QList<QPointF> triangle{{edge + 1.5, 0}, {edge + 13.5, -6.5}, {edge + 13.5, 6.5}};
-    bug.addFrame("MANAGED").polygon(triangle, glass::line(MAGENTA, 1.6));
-    bug.addFrame("SELECTED").polygon(triangle, glass::line(CYAN, 1.6));
+    const QList<QPointF> triangle{
+        {edge + 1.5, 0}, {edge + 13.5, -speedBugReach}, {edge + 13.5, speedBugReach}};
+    bug.addFrame("MANAGED").polygon(triangle, glass::line(speedTargetColours[0], 1.6));
+    bug.addFrame("SELECTED").polygon(triangle, glass::line(speedTargetColours[1], 1.6));
     bug.addBlankFrame("BLANK");
 }
 
@@ -233,13 +233,19 @@ CulledSprite& drawSpeedTape(Sprite& tape) {
 void addAirspeed(Sprite& page) {
     page.addShape().rect(speedBand, filled(tapeGrey));
     addStillScale(page);
-    page.add<PfdSpeedTapeGauge>("speed_tape");
+    auto& tape = page.add<PfdSpeedTapeGauge>("speed_tape");
+    // A target beyond the tape's ends is written there instead.
+    const TextFormat target = glass::value.sized(13);
+    tape.writeTargetBeyondIn(page.addText({speedBand.center().x(), aboveTapes}, {}, target),
+                             page.addText({speedBand.center().x(), belowTapes}, {}, target));
+    tape.writeDecisionAheadIn(page.addText({speedWindow.right() - 2, aboveTapes},
+                                           toText(decisionSpeed), glass::value.sized(11).in(CYAN)));
     addTrendArrow(page, "speed_trend_up", restPosition::trendUp, -1);
     addTrendArrow(page, "speed_trend_down", restPosition::trendDown, 1);
     Shape& fixed = page.addShape();
     drawBandEnds(fixed, WHITE);
     drawReference(fixed);
-    page.addField({speedBand.left() + 1, belowTapes}, "mach",
+    page.addField({speedBand.left() + 1, belowTapes + 14}, "mach",
                   glass::value.faced(Face::Legend).sized(13).left(), ".000")
         .hide();
     addFlags(page);

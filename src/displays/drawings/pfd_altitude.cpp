@@ -127,12 +127,13 @@ Sprite& addAltitudeMarker(Sprite& strip) {
     constexpr double middle = topLabelY - topMarkerY;
     constexpr double left = -altitudeBand.width() - 4;
     constexpr double right = -11;
-    constexpr double reach = 21;
+    constexpr double reach = altitudeMarkReach;
     auto& marker = strip.addAt<Clip>({0, topMarkerY}, "altitude_marker");
     marker.addFrames({"CYAN", "MAGENTA", "WHITE"});
-    marker.graphics().rect({left + 4, middle - 7, altitudeBand.width() - 1, 14},
-                           filled(glass::black));
-    auto& box = marker.addAt<Shape>({0, middle});
+    auto& face = marker.add();
+    face.graphics().rect({left + 4, middle - 7, altitudeBand.width() - 1, 14},
+                         filled(glass::black));
+    auto& box = face.addAt<Shape>({0, middle});
     for (const double side : {-1, 1})
         box.polyline({{left + 3.5, 0},
                       {left, side * 4},
@@ -140,8 +141,8 @@ Sprite& addAltitudeMarker(Sprite& strip) {
                       {right, side * reach},
                       {right, side * 7.5}},
                      glass::line(CYAN, 1.5).sharp());
-    auto& text = marker.addField({numbersX - edge + 1, middle}, "txt1",
-                                 scaleNumber.in(CYAN).right().spaced(-0.3));
+    auto& text = face.addField({numbersX - edge + 1, middle}, "txt1",
+                               scaleNumber.in(CYAN).right().spaced(-0.3));
     marker.onFrame([&marker, &box, &text](int) {
         const Colour colour = *named(marker.currentLabel());
         box.setTint(colour);

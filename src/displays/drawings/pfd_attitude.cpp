@@ -74,30 +74,23 @@ void drawRim(Sprite& rim) {
     Shape& shape = rim.graphics();
     shape.rect({window.left(), window.top(), window.width(), capHeight}, filled(sky));
     shape.rect({window.left(), ladderReach, window.width(), capHeight}, filled(earth));
-    for (const double y : {-ladderReach, ladderReach})
-        rule(shape, {window.left(), y}, {window.right(), y}, WHITE, 1.2);
     drawBankIndex(shape);
     QPainterPath corners = rectPath(grown(window, 2));
     corners.addPath(outline());
     shape.path(corners, filled(glass::black));
 }
 
+/// The fixed index stands a little above the sky pointer, which turns with the sphere.
 void drawBankScale(Shape& shape) {
     const Paint white = glass::line(WHITE, 1.2);
     shape.arc({}, sphereRadius, -30, 30, white);
-    for (const double side : {-1, 1}) {
-        for (const double bank : {10, 20, 30}) {
-            const double outer = sphereRadius + (bank == 30 ? 7.5 : 5);
-            const double from = side * bank - 1.3;
-            const double to = side * bank + 1.3;
-            shape.polyline({polar({}, sphereRadius, from), polar({}, outer, from),
-                            polar({}, outer, to), polar({}, sphereRadius, to)},
-                           white);
+    for (const double side : {-1, 1})
+        for (const double bank : {10, 20, 30, 45}) {
+            const double length = bank == 30 ? 8 : 5;
+            shape.line(polar({}, sphereRadius, side * bank),
+                       polar({}, sphereRadius + length, side * bank), white);
         }
-        shape.line(polar({}, sphereRadius, side * 45), polar({}, sphereRadius + 7, side * 45),
-                   white);
-    }
-    constexpr double top = -sphereRadius - 0.8;
+    constexpr double top = -sphereRadius - 3;
     shape.polygon({{0, top}, {5.5, top - 8}, {-5.5, top - 8}}, glass::line(YELLOW, 1.5));
 }
 

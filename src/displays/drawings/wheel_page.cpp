@@ -165,8 +165,8 @@ void drawBrakingSources(Page& page) {
 
 void drawWheelPage(Sprite& root, AircraftVariant variant) {
     Page page(root);
-    page.open("WHEEL", {30, 52});
-    drawSpoilers(page, 21);
+    page.open("WHEEL", {30, 13});
+    drawSpoilers(page, 28);
     drawGear(page);
     drawBrakes(page);
     drawMessages(page);

@@ -19,16 +19,33 @@ constexpr double readBackTolerance = 1e-6;
 } // namespace
 
 AltimeterTapeNumbers::AltimeterTapeNumbers()
-    : holder_(pfd::drawAltitudeScale(*this)), altitude_marker_(pfd::addAltitudeMarker(*this)) {}
+    : holder_(pfd::drawAltitudeScale(*this)), altitude_marker_(pfd::addAltitudeMarker(*this)),
+      markFace_(dynamic_cast<Sprite&>(*altitude_marker_.children().front())) {}
 
 void AltimeterTapeNumbers::placeMarker(double feet) {
-    altitude_marker_.child<TextField>("txt1").setText(toText(roundHalfUp(feet / 100)));
+    altitude_marker_.findDescendant<TextField>("txt1")->setText(toText(roundHalfUp(feet / 100)));
     altitude_marker_.setY(topMarkerY +
                           roundHalfUp((highestHightLimit - feet) / 100) * footPointDistance);
+    keepMarkWhole();
 }
 
 void AltimeterTapeNumbers::showWithin(const QRectF& window) {
+    window_ = window;
     holder_.paintOnly(grown(window.translated(-pos()), pfd::numberReach));
+    keepMarkWhole();
+}
+
+// A mark that the window's edge would cut stands whole at that edge until the readout beside the
+// tape takes over from it.
+void AltimeterTapeNumbers::keepMarkWhole() {
+    if (window_.isEmpty())
+        return;
+    const double middle = y() + altitude_marker_.y() + topLabelY - topMarkerY;
+    const double offset = middle - window_.center().y();
+    constexpr double lineWidth = 1.5;
+    const double free = window_.height() / 2 - pfd::altitudeMarkReach - lineWidth;
+    markFace_.setVisible(std::abs(offset) <= markInView / 100 * footPointDistance);
+    markFace_.setY(std::abs(offset) <= free ? 0 : std::copysign(free, offset) - offset);
 }
 
 AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting)
@@ -41,9 +58,12 @@ void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
         setAltitudeMarker(feet);
 }
 
+// The readout takes its side and its place at once, or it would keep those of the selection
+// before until the altitude next moves.
 void AltimeterTapeMarker::setAltitudeMarker(double feet) {
     strip_.placeMarker(feet);
     setNumber(feet);
+    standBeside(roundHalfUp(feetAt(roundHalfUp(strip_.y()))));
 }
 
 void AltimeterTapeMarker::setNumber(double feet) {

@@ -18,8 +18,12 @@ public:
     void showWithin(const QRectF& window);
 
 private:
+    void keepMarkWhole();
+
     CulledSprite& holder_;
     Sprite& altitude_marker_;
+    Sprite& markFace_;
+    QRectF window_;
 };
 
 /// The readout of the selected altitude, above or below the tape while its mark is out of view.

@@ -111,7 +111,7 @@ void PfdDiGauge::showHeading(double degrees) {
 
 NdRoute::NdRoute() {
     setY(restPosition::route);
-    nd::drawRoute(*this);
+    waypoints_ = nd::drawRoute(*this);
 }
 
 void NdRoute::setPosition(const XmlData& row) {
@@ -119,6 +119,11 @@ void NdRoute::setPosition(const XmlData& row) {
     glide(*this, Tweens::Y,
           restPosition::route + routeUnitsPerMile * (upTo(15, miles) ? miles : -miles),
           row.parameter, moved);
+}
+
+void NdRoute::showActiveWaypoint(int index) {
+    for (int waypoint = 0; waypoint < int(waypoints_.size()); ++waypoint)
+        waypoints_[waypoint]->gotoAndStop(waypoint == index ? "WHITE" : "GREEN");
 }
 
 } // namespace a320

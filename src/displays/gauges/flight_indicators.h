@@ -57,8 +57,13 @@ class NdRoute : public Clip, public IPosition {
 public:
     NdRoute();
     void setPosition(const XmlData& row) override;
+    /// The waypoint flown to shows white, and the others green.
+    void showActiveWaypoint(int index);
 
     std::function<void()> moved;
+
+private:
+    std::vector<Clip*> waypoints_;
 };
 
 } // namespace a320

@@ -24,6 +24,10 @@ constexpr double markY(double knots) {
     return zeroKnotsY - unitsPerKnot * knots;
 }
 
+constexpr double knotsAtMark(double y) {
+    return (zeroKnotsY - y) / unitsPerKnot;
+}
+
 /// Where the tape stands to show that speed.
 constexpr double tapeY(double knots) {
     return speedTapeInitPos + (poincerInitPos - markY(knots)) * tapeScale;

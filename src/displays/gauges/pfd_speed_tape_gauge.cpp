@@ -4,6 +4,7 @@
 #include "displays/drawings/pfd.h"
 #include "displays/gauges/motion.h"
 #include "stage/culled_sprite.h"
+#include "stage/text_field.h"
 
 namespace a320 {
 namespace {
@@ -27,6 +28,7 @@ PfdSpeedTapeGauge::PfdSpeedTapeGauge() {
     numbers_ = &pfd::drawSpeedTape(*this);
     alignFollowers();
     keepWindowStill();
+    child<Clip>("green_speeds").onFrame([this](int) { showDecision(); });
 }
 
 void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
@@ -41,6 +43,8 @@ void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
         Tweens::to(*this, Tweens::Y, speedScale::tapeY(knots), motion);
     } else if (row.name == "speed_bug") {
         child(row.name).setY(markY);
+        targetGiven_ = true;
+        showTarget();
     } else if (row.name == "vls" || row.name == "alpha_prot" || row.name == "alpha_max") {
         moveMark(row.name, markY, row.parameter);
     } else if (row.name == barbersPole) {
@@ -50,6 +54,18 @@ void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
 
 void PfdSpeedTapeGauge::goToFrame(const QString& frame) {
     child<Clip>("speed_bug").gotoAndStop(frame);
+    showTarget();
+}
+
+void PfdSpeedTapeGauge::writeDecisionAheadIn(TextField& above) {
+    decisionAbove_ = &above;
+    showDecision();
+}
+
+void PfdSpeedTapeGauge::writeTargetBeyondIn(TextField& above, TextField& below) {
+    targetAbove_ = &above;
+    targetBelow_ = &below;
+    showTarget();
 }
 
 void PfdSpeedTapeGauge::setSpeedTapeIAS(double y) {
@@ -77,10 +93,53 @@ void PfdSpeedTapeGauge::keepWindowStill() {
     child("buss").setY(window.center().y());
 }
 
+// A bug that would be cut by the window's edge shows as its number instead, and so does any target
+// while the still scale of low speeds stands in for the tape. Where the bug rests, before any drill
+// gave a target, it is no target.
+void PfdSpeedTapeGauge::showTarget() {
+    if (!targetAbove_)
+        return;
+    auto& bug = child<Clip>("speed_bug");
+    const double knots = speedScale::knotsAtMark(bug.y());
+    const double offset = y() + bug.y() * scaleY() - pfd::referenceY;
+    const bool cut = std::abs(offset) > pfd::tapeHeight / 2 - pfd::speedBugReach;
+    const int frame = bug.currentFrame();
+    const bool hasColour = frame >= 1 && frame <= int(std::size(pfd::speedTargetColours));
+    const bool beyond = targetGiven_ && bug.visible() && hasColour && (cut || !visible());
+    const bool above = visible() ? offset < 0 : knots > speedScale::knotsAt(lowestShownY);
+    TextField* written = !beyond ? nullptr : above ? targetAbove_ : targetBelow_;
+    for (TextField* field : {targetAbove_, targetBelow_})
+        field->setVisible(field == written);
+    if (written) {
+        written->setText(QString::number(toInt(knots)));
+        written->setColour(pfd::speedTargetColours[frame - 1]);
+    }
+    if (beyond != bugHidden_) {
+        bugHidden_ = beyond;
+        // Nothing of the bug can show inside so small an area far from it.
+        if (beyond)
+            bug.setMask(QRectF(-1e6, -1e6, 1, 1));
+        else
+            bug.setMask(QPainterPath());
+    }
+}
+
+void PfdSpeedTapeGauge::showDecision() {
+    if (!decisionAbove_)
+        return;
+    const auto& speeds = child<Clip>("green_speeds");
+    const double offset = y() + speedScale::markY(pfd::decisionSpeed) * scaleY() - pfd::referenceY;
+    // The still scale of low speeds lies far below it.
+    decisionAbove_->setVisible(speeds.visible() && speeds.currentLabel() == "TAKE_OFF" &&
+                               (!visible() || offset < -pfd::tapeHeight / 2));
+}
+
 void PfdSpeedTapeGauge::readBack() {
     keepWindowStill();
     setVisible(y() > lowestShownY);
     setSpeedTapeIAS(y());
+    showTarget();
+    showDecision();
     if (Sprite* page = parent()) {
         page->child("speed_tp").setVisible(!visible());
         page->dispatch(EventDispatch(EventDispatch::IAS_POSITION_UPDATE_EVENT, speedTapeIASValue_));

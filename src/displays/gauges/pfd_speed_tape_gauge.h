@@ -6,6 +6,7 @@
 namespace a320 {
 
 class CulledSprite;
+class TextField;
 
 /// The mark of the next flap setting's limit speed.
 class VfeNextGraphic_467 : public Clip {
@@ -26,6 +27,13 @@ public:
     /// The frame is the speed bug's.
     void goToFrame(const QString& frame) override;
 
+    /// While the speed bug lies beyond the shown part of the tape, its speed is written in one of
+    /// these in its colour, and the bug is not drawn.
+    void writeTargetBeyondIn(TextField& above, TextField& below);
+
+    /// While the take-off's decision speed lies above the shown part of the tape, this shows.
+    void writeDecisionAheadIn(TextField& above);
+
     /// Not a number before the first movement.
     double speedTapeIAS() const { return speedTapeIASValue_; }
     void setSpeedTapeIAS(double y);
@@ -35,8 +43,15 @@ private:
     void alignFollowers();
     void keepWindowStill();
     void readBack();
+    void showTarget();
+    void showDecision();
 
     CulledSprite* numbers_ = nullptr;
+    TextField* targetAbove_ = nullptr;
+    TextField* targetBelow_ = nullptr;
+    TextField* decisionAbove_ = nullptr;
+    bool targetGiven_ = false;
+    bool bugHidden_ = false;
     double speedTapeIASValue_ = notANumber;
 };
 
