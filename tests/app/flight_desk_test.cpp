@@ -48,5 +48,22 @@ TEST(FlightDesk, StopsTheGaugesThatTheDrillSetMovingAtRestart) {
     EXPECT_EQ(egt(), atRest);
 }
 
+// Every frame in which the clock has work wakes the whole application, so a desk that waits for the
+// trainee must leave most frames empty: Play's glow and the clocks are all that change.
+TEST(FlightDesk, LetsTheClockSleepWhileItWaitsForPlay) {
+    Deck deck;
+    awaitDrill(deck);
+    ASSERT_TRUE(deck.find("desk/btnPlay").visible());
+    const Clock& clock = Clock::instance();
+    constexpr int frames = 10 * Clock::framesPerSecond;
+    int busy = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto next = clock.nextBusyFrame();
+        busy += next && *next <= clock.now() + Clock::ticksPerFrame;
+        deck.wait(1.0 / Clock::framesPerSecond);
+    }
+    EXPECT_LE(busy, frames / 6);
+}
+
 } // namespace
 } // namespace a320
