@@ -16,7 +16,8 @@ constexpr double measuredSeconds = 19;
 
 /// A climbing turn on the captain's PFD, every value within the range over which its gauge moves
 /// on every variant: the horizon stands still beyond 10 degrees of pitch, and the narrower vertical
-/// speed scale ends at 2,000 ft/min.
+/// speed scale ends at 2,000 ft/min. VLS keeps within the speed tape's window, and comes closer to
+/// the speed, so that it moves on the screen too.
 struct Motion {
     const char* name;
     const char* property;
@@ -26,7 +27,7 @@ struct Motion {
 // clang-format off
 constexpr Motion climb[] = {
     {"speed_tape",     "position",        180,  250},
-    {"vls",            "position",        130,  140},
+    {"vls",            "position",        150,  230},
     {"speed_trend_up", "position",        10,   30},
     {"altimeter_tape", "altiPosition",    3000, 3500},
     {"vsi",            "pointerPosition", 1000, 2000},
