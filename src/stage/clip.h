@@ -60,8 +60,8 @@ public:
         return playhead_.running() || (slowPlayhead_ && slowPlayhead_->running());
     }
 
-    /// Frames a second; at first, and at the clock's rate or above, one with every frame of the
-    /// clock. A clip whose look changes seldom lets the clock sleep between its frames this way.
+    /// Plays that many frames a second. A clip plays one with every frame of the clock until it is
+    /// given a lower rate: one whose look changes seldom then lets the clock sleep between frames.
     void setFrameRate(double framesPerSecond);
 
 private:
