@@ -1,5 +1,6 @@
 // The cost of single frames, painted on the CPU at 2048 x 1536.
 
+#include "core/core_helper.h"
 #include "figures.h"
 #include "panels/overview/hotspots.h"
 #include "support/drill_deck.h"
@@ -10,52 +11,112 @@ namespace {
 
 constexpr double scale = 2;
 constexpr double oneFrame = 0.01;
+constexpr double climbSeconds = 20;
+constexpr double measuredSeconds = 19;
+
+/// A climbing turn on the captain's PFD, every value within the range over which its gauge moves
+/// on every variant: the horizon stands still beyond 10 degrees of pitch, and the narrower vertical
+/// speed scale ends at 2,000 ft/min. VLS keeps within the speed tape's window, and comes closer to
+/// the speed, so that it moves on the screen too.
+struct Motion {
+    const char* name;
+    const char* property;
+    double from;
+    double to;
+};
+// clang-format off
+constexpr Motion climb[] = {
+    {"speed_tape",     "position",        180,  250},
+    {"vls",            "position",        150,  230},
+    {"speed_trend_up", "position",        10,   30},
+    {"altimeter_tape", "altiPosition",    3000, 3500},
+    {"vsi",            "pointerPosition", 1000, 2000},
+    {"ah",             "position",        5,    10},
+    {"fd_pitch_bar",   "position",        -2,   2},
+    {"fd_roll_bar",    "position",        -5,   5},
+};
+// clang-format on
+
+/// The heading scale stands where each command puts it, so the turn is one command a frame.
+constexpr double firstHeading = 10;
+constexpr double degreesPerSecond = 3;
+
+QString turn() {
+    const QString animation = R"(<animation property="position" value="%1" delay="0" time="%2"/>)";
+    const double frame = 1.0 / Clock::framesPerSecond;
+    QString animations;
+    for (int index = 1; index <= climbSeconds * Clock::framesPerSecond; ++index)
+        animations +=
+            animation.arg(firstHeading + degreesPerSecond * frame * index).arg(frame, 0, 'g', 17);
+    return R"(<animations id="turn">)" + animations + "</animations>";
+}
 
 /// Twenty seconds in which everything on the captain's PFD moves.
 DrillText climbingTurn() {
-    constexpr struct {
-        const char* name;
-        const char* property;
-        int from;
-        int to;
-    } motions[] = {
-        {"speed_tape", "position", 150, 290},
-        {"altimeter_tape", "altiPosition", 1000, 9000},
-        {"ah", "position", -5, 15},
-        {"vsi", "pointerPosition", -2000, 4000},
-        {"di", "position", 10, 120},
-        {"fd_pitch_bar", "position", -8, 8},
-        {"fd_roll_bar", "position", -10, 10},
-        {"vls", "position", 130, 270},
-        {"speed_trend_up", "position", 2, 20},
-    };
     const QString element = R"(<element name="%1" property="%2" value="%3" time="%4"/>)";
     const QString step = R"(<graphics step="%1"><screen name="CAPT_PFD">%2</screen></graphics>)";
-    QString before;
-    QString after;
-    for (const auto& motion : motions) {
+    QString before = element.arg("di", "position").arg(firstHeading).arg(0);
+    QString after = R"(<element name="di" property="complex-animation" value="turn"/>)";
+    for (const Motion& motion : climb) {
         before += element.arg(motion.name, motion.property).arg(motion.from).arg(0);
-        after += element.arg(motion.name, motion.property).arg(motion.to).arg(20);
+        after += element.arg(motion.name, motion.property).arg(motion.to).arg(climbSeconds);
     }
     return {.steps = R"(<drill step="0"><key action="PLAY"/></drill><drill step="1"/>)",
-            .graphics = step.arg("0", before) + step.arg("1", after)};
+            .graphics = step.arg("0", before) + step.arg("1", after) + turn()};
 }
 
-/// The frames of the least animation there is: the Play button's blinking.
-double blinkingFrame(Deck& deck) {
-    return deck.measure(5).quantile(0.5);
+/// Where an object and everything in it stand on the stage.
+std::vector<QTransform> poseOf(DisplayObject& object) {
+    std::vector<QTransform> pose{object.stageTransform()};
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(*sprite))
+            pose.push_back(part->stageTransform());
+    return pose;
 }
 
-Deck::Measurement climbAndTurn(DrillDeck& deck) {
+std::map<QString, std::vector<QTransform>> posesOfTheTurn(Deck& deck) {
+    std::map<QString, std::vector<QTransform>> poses;
+    poses["di"] = poseOf(deck.find("display:CAPT_PFD/di"));
+    for (const Motion& motion : climb)
+        poses[motion.name] = poseOf(deck.find(QString("display:CAPT_PFD/") + motion.name));
+    return poses;
+}
+
+void append(Deck::Measurement& measurement, const Deck::Measurement& more) {
+    measurement.frames += more.frames;
+    std::ranges::copy(more.paintedMs, std::back_inserter(measurement.paintedMs));
+    std::ranges::copy(more.paintedShares, std::back_inserter(measurement.paintedShares));
+}
+
+/// Fails the figure when anything of the turn has stood still in its last second, such as an object
+/// held at the end of its gauge's range: the figure would not measure what it says.
+Deck::Measurement climbAndTurn(DrillDeck& deck, benchmark::State& state) {
     deck.click("desk/btnPlay");
-    return deck.measure(19);
+    Deck::Measurement measurement = deck.measure(measuredSeconds - 1);
+    const auto poses = posesOfTheTurn(deck);
+    append(measurement, deck.measure(1));
+    QStringList still;
+    for (const auto& [name, pose] : posesOfTheTurn(deck))
+        if (pose == poses.at(name))
+            still << name;
+    if (!still.isEmpty())
+        state.SkipWithError(("stands still: " + still.join(", ")).toStdString().c_str());
+    return measurement;
+}
+
+/// The frames of the least animation there is: the Play button's blinking, once what the drill's
+/// first step brings has come to rest.
+Deck::Measurement blinking(Deck& deck) {
+    deck.open("CAPT_PFD_ND");
+    deck.wait(3);
+    return deck.measure(5);
 }
 
 void measurePfd(benchmark::State& state, double quantile, double limit) {
     DrillDeck deck(climbingTurn(), {}, scale);
-    deck.open("CAPT_PFD_ND");
-    const double baseline = blinkingFrame(deck);
-    reportLimit(state, "ms; Play blinking", climbAndTurn(deck).quantile(quantile), baseline, limit);
+    const double baseline = blinking(deck).quantile(0.5);
+    reportLimit(state, "ms; Play blinking", climbAndTurn(deck, state).quantile(quantile), baseline,
+                limit);
 }
 
 void movingPfdMedian(benchmark::State& state) {
@@ -74,11 +135,10 @@ FIGURE(movingPfd99thPercentile);
 void movingPfdPaintedShare(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         DrillDeck deck(climbingTurn(), {}, scale);
-        deck.open("CAPT_PFD_ND");
         constexpr double percent = 100;
-        const double baseline = deck.measure(5).paintedShare(0.5) * percent;
+        const double baseline = blinking(deck).paintedShare(0.5) * percent;
         reportLimit(state, "% of the window; Play blinking",
-                    climbAndTurn(deck).paintedShare(0.5) * percent, baseline, 5);
+                    climbAndTurn(deck, state).paintedShare(0.5) * percent, baseline, 5);
     }
 }
 FIGURE(movingPfdPaintedShare);

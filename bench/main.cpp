@@ -14,6 +14,12 @@ class TableReporter : public benchmark::BenchmarkReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.error_occurred) {
+                std::printf("%-28s %s\n", run.run_name.function_name.c_str(),
+                            ("FAILED, " + run.error_message).c_str());
+                std::fflush(stdout);
+                continue;
+            }
             const double figure = run.counters.at("figure");
             const double baseline = run.counters.at("baseline");
             const double limit = run.counters.at("limit");

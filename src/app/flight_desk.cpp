@@ -62,6 +62,8 @@ void FlightDesk::showFailure(const QString& reason) {
     developerLog("The drill could not be loaded: " + reason);
     // After Restart the desk is in view, and would cover the message.
     hide();
+    // Unseen, Play's glow would go on waking the trainer. A drill that loads offers it again.
+    child<PlayButton>("btnPlay").withhold();
     document_.mainDrillLdr().showFailure(reason);
 }
 

@@ -51,6 +51,8 @@ public:
 
     /// The index of the angle, or -1 at one that is not in the table.
     double position() const override { return index(); }
+    /// The angles of the table: the positions run from 0 to one less.
+    int positionCount() const { return static_cast<int>(validAngles_.size()); }
     /// Works only from and to an angle of the table. Cancels a pending spring return.
     void setPosition(int position);
     void setUserCommand(const QString& value) override { setPosition(toInt(toNumber(value))); }

@@ -4,7 +4,7 @@
 
 namespace a320 {
 
-Clip::Clip() : playhead_([this] { showFrame(current_ % totalFrames() + 1); }) {}
+Clip::Clip() : playhead_([this] { showNextFrame(); }) {}
 
 int Clip::addBlankFrame(const QString& label) {
     labels_.append(label);
@@ -80,8 +80,33 @@ bool Clip::gotoAndPlay(const QString& labelOrNumber) {
 }
 
 void Clip::play() {
-    if (totalFrames() > 1)
+    if (totalFrames() < 2)
+        return;
+    if (slowPlayhead_)
+        slowPlayhead_->start();
+    else
         playhead_.start();
+}
+
+void Clip::stop() {
+    playhead_.stop();
+    if (slowPlayhead_)
+        slowPlayhead_->stop();
+}
+
+void Clip::setFrameRate(double framesPerSecond) {
+    const bool wasPlaying = playing();
+    stop();
+    slowPlayhead_.reset();
+    if (framesPerSecond > 0 && framesPerSecond < Clock::framesPerSecond)
+        slowPlayhead_ = std::make_unique<Timer>(1 / framesPerSecond, Timer::Repeating,
+                                                [this] { showNextFrame(); });
+    if (wasPlaying)
+        play();
+}
+
+void Clip::showNextFrame() {
+    showFrame(current_ % totalFrames() + 1);
 }
 
 void Clip::showFrame(int frame) {

@@ -52,11 +52,17 @@ public:
     bool gotoAndPlay(int frame);
     bool gotoAndPlay(const QString& labelOrNumber);
 
-    /// Moves on one frame with each frame of the clock, from the last to the first again. The
-    /// clock cannot sleep meanwhile, so stop a clip that is hidden.
+    /// Moves on one frame at the clip's frame rate, from the last to the first again. The clock
+    /// wakes for every frame of the clip meanwhile, so stop a clip that is hidden.
     void play();
-    void stop() { playhead_.stop(); }
-    bool playing() const { return playhead_.running(); }
+    void stop();
+    bool playing() const {
+        return playhead_.running() || (slowPlayhead_ && slowPlayhead_->running());
+    }
+
+    /// Plays that many frames a second. A clip plays one with every frame of the clock until it is
+    /// given a lower rate: one whose look changes seldom then lets the clock sleep between frames.
+    void setFrameRate(double framesPerSecond);
 
 private:
     struct Member {
@@ -66,6 +72,7 @@ private:
 
     bool hasFrame(int frame) const { return frame >= 1 && frame <= totalFrames(); }
     void showFrame(int frame);
+    void showNextFrame();
     void update(const Member& member);
 
     QStringList labels_;
@@ -73,6 +80,8 @@ private:
     std::vector<std::function<void(int)>> scripts_;
     int current_ = 1;
     FrameTicker playhead_;
+    /// Plays in place of the other below the clock's rate; only such clips have one.
+    std::unique_ptr<Timer> slowPlayhead_;
 };
 
 } // namespace a320

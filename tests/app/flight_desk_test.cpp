@@ -48,5 +48,34 @@ TEST(FlightDesk, StopsTheGaugesThatTheDrillSetMovingAtRestart) {
     EXPECT_EQ(egt(), atRest);
 }
 
+/// The frames of those seconds in which the clock has anything to do. Each of them wakes the whole
+/// application, so a desk that waits for the trainee must leave most frames empty.
+int busyFrames(Deck& deck, int seconds) {
+    const Clock& clock = Clock::instance();
+    int busy = 0;
+    for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame) {
+        const auto next = clock.nextBusyFrame();
+        busy += next && *next <= clock.now() + Clock::ticksPerFrame;
+        deck.wait(1.0 / Clock::framesPerSecond);
+    }
+    return busy;
+}
+
+// Play's glow and the clocks are all that change.
+TEST(FlightDesk, LetsTheClockSleepWhileItWaitsForPlay) {
+    Deck deck;
+    awaitDrill(deck);
+    ASSERT_TRUE(deck.find("desk/btnPlay").visible());
+    EXPECT_LE(busyFrames(deck, 10), 10 * Clock::framesPerSecond / 6);
+}
+
+// Behind the message of a drill that could not be loaded, nothing is left to change but clocks.
+TEST(FlightDesk, LetsTheClockSleepBehindTheMessageOfAFailedLoad) {
+    DrillDeck deck({.steps = R"(<drill step="0"><key action="PLAY"/></drill>)",
+                    .graphics = "<graphics step="});
+    ASSERT_TRUE(deck.find("root/mainDrillLdr").visible());
+    EXPECT_LE(busyFrames(deck, 10), 2 * 10);
+}
+
 } // namespace
 } // namespace a320

@@ -7,6 +7,7 @@
 #include "controls/rotary_selector.h"
 #include "controls/thrust_lever.h"
 #include "displays/display_classes.h"
+#include "displays/lcd_display.h"
 #include "displays/screen_commands.h"
 #include "mapping/mapping_row.h"
 #include "mapping/name_tables.h"
@@ -22,6 +23,14 @@ QString frameText(const Clip& clip, int frame) {
         if (clip.frameNamed(label) == frame)
             return label;
     return QString::number(frame);
+}
+
+/// Every frame's number, with its label.
+QString frameNumbers(const Clip& clip) {
+    QStringList frames;
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame)
+        frames << QString("`%1` (%2)").arg(frame).arg(frameText(clip, frame));
+    return frames.join(", ");
 }
 
 template <typename Kind>
@@ -120,14 +129,19 @@ QString positionsOf(const DisplayObject& control, const MappingRow& row) {
     }
     if (dynamic_cast<const ContinuousRotarySelector*>(&control))
         return "a number; the knob counts from it to less than 61 above";
-    if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control)) {
-        QStringList frames;
-        for (int frame = 1; frame <= positions->totalFrames(); ++frame)
-            frames << QString("`%1` (%2)").arg(frame).arg(frameText(*positions, frame));
-        return "a frame's number: " + frames.join(", ");
+    if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control))
+        return "a frame's number: " + frameNumbers(*positions);
+    // The knob's own table of angles: the lists in the name table only inform, and some are off.
+    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control)) {
+        QStringList angles;
+        for (int angle = 0; angle < knob->positionCount(); ++angle)
+            angles << QString::number(angle);
+        return "the number of an angle: " + codes(angles);
     }
-    if (const QString table = row.xmlData.parameter.value.value_or(QString()); !table.isEmpty())
-        return "the number of an angle: " + codes(table.split(','));
+    // The QNH knob and the STD key act on the readout, but only a press on the readout itself
+    // ends an action on it.
+    if (const auto* readout = dynamic_cast<const PressureSettingDisplay*>(&control))
+        return "its frame's number, once the readout itself is pressed: " + frameNumbers(*readout);
     return "the position it reports";
 }
 

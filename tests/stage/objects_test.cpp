@@ -54,6 +54,26 @@ TEST_F(Objects, AClipShowsOneFrameAtATimeAndLoopsWhilePlaying) {
     EXPECT_EQ(valve.currentFrame(), 1);
 }
 
+TEST_F(Objects, AClipPlaysAtItsFrameRateAndLetsTheClockSleepBetweenItsFrames) {
+    const Clock& clock = Clock::instance();
+    for (const auto& [rate, clockFrames] :
+         {std::pair{5.0, 12}, {20.0, 3}, {60.0, 1}, {240.0, 1}, {0.0, 1}, {NAN, 1}}) {
+        auto& light = stage.add<Clip>();
+        light.setTotalFrames(3);
+        light.play();
+        light.setFrameRate(rate);
+        EXPECT_TRUE(light.playing()) << rate;
+        EXPECT_EQ(clock.nextBusyFrame(), clock.now() + clockFrames * Clock::ticksPerFrame) << rate;
+        for (int frame = 1; frame < clockFrames; ++frame)
+            nextFrame();
+        EXPECT_EQ(light.currentFrame(), 1) << rate;
+        nextFrame();
+        EXPECT_EQ(light.currentFrame(), 2) << rate;
+        light.stop();
+        EXPECT_EQ(clock.nextBusyFrame(), std::nullopt) << rate;
+    }
+}
+
 TEST_F(Objects, ATintRecoloursASubtreeAndKeepsItsTransparency) {
     auto& outer = stage.add<Sprite>();
     auto& inner = outer.add<Sprite>();

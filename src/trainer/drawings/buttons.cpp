@@ -26,13 +26,20 @@ void drawTrainerButton(Clip& button, const QString& label) {
 }
 
 void drawPlayButton(Clip& button) {
-    // A slow blink in a few steps: each step is a repaint, and the drill may wait here for long.
-    constexpr int frames = 96;
+    // A slow blink in a few steps, one to a frame: each step is a repaint and each frame wakes the
+    // trainer, and the drill may wait here for long.
+    constexpr int frames = 8;
+    constexpr double cycleSeconds = 1.6;
     constexpr double levels = 4;
     drawButton(button, "Play", ui::success);
     Shape& glow = button.addShape();
     glow.roundRect(grown(trainerButtonFace, 1.5), ui::cornerRadius, stroked(0x8DF5B5, 2));
     button.setTotalFrames(frames);
+    button.setFrameRate(frames / cycleSeconds);
+    // Each step then repaints from pictures: drawing the rounded outlines anew every time takes
+    // the painter's helper threads too.
+    for (Shape* shape : {&button.graphics(), &button.child<Clip>("bg").graphics(), &glow})
+        shape->setStamped();
     button.onFrame([&glow](int frame) {
         glow.setAlpha(std::round(std::sin(std::numbers::pi * (frame - 1) / frames) * levels) /
                       levels);
