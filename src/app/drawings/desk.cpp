@@ -24,14 +24,17 @@ void addCockpit(Sprite& desk, Trainer& trainer) {
     guide.setTakesPointer(false);
     guide.setChildrenTakePointer(false);
     guide.hide();
-    desk.add<FlightDeckPanelSet>("mcFlightDeckPanelSet", trainer.panelManager,
-                                 trainer.displayGroupManager, guide);
+    auto& overview = desk.add<FlightDeckPanelSet>("mcFlightDeckPanelSet", trainer.panelManager,
+                                                  trainer.displayGroupManager, guide);
     desk.addChild(guide);
 
     const QPointF screens(screensX, 0);
-    desk.addAt<EwdSdDisplayGroup>(screens, "mcEwdSdGroup", trainer.displayManager);
-    desk.addAt<PfdNdDisplayGroup>(screens, "mcCaptPfdNdGroup", trainer.displayManager);
-    desk.addAt<NdPfdDisplayGroup>(screens, "mcFoPfdNdGroup", trainer.displayManager);
+    auto& ecam = desk.addAt<EwdSdDisplayGroup>(screens, "mcEwdSdGroup", trainer.displayManager);
+    auto& captain =
+        desk.addAt<PfdNdDisplayGroup>(screens, "mcCaptPfdNdGroup", trainer.displayManager);
+    auto& firstOfficer =
+        desk.addAt<NdPfdDisplayGroup>(screens, "mcFoPfdNdGroup", trainer.displayManager);
+    overview.mirrorScreens(captain, firstOfficer, ecam);
 }
 
 void addLabels(Sprite& desk, AircraftVariant variant) {

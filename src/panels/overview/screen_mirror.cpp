@@ -1,0 +1,107 @@
+#include "panels/overview/screen_mirror.h"
+
+#include "stage/clip.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace a320 {
+namespace {
+
+void mix(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9E3779B97F4A7C15 + (seed << 6) + (seed >> 2);
+}
+
+void mix(std::size_t& seed, double value) {
+    mix(seed, std::hash<double>{}(value));
+}
+
+void sum(std::size_t& seed, const DisplayObject& object) {
+    mix(seed, static_cast<std::size_t>(object.drawn()));
+    if (!object.drawn())
+        return;
+    for (const double value : {object.x(), object.y(), object.rotation(), object.scaleX(),
+                               object.scaleY(), object.alpha()})
+        mix(seed, value);
+    if (const auto tint = object.tintInForce())
+        mix(seed, static_cast<std::size_t>(*tint));
+    if (const auto text = object.shownText())
+        mix(seed, static_cast<std::size_t>(qHash(*text)));
+    if (const auto* clip = dynamic_cast<const Clip*>(&object))
+        mix(seed, static_cast<std::size_t>(clip->currentFrame()));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const DisplayObject* child : sprite->children())
+            sum(seed, *child);
+}
+
+} // namespace
+
+ScreenMirror::ScreenMirror(const QRectF& glass) : glass_(glass) {
+    setTakesPointer(false);
+}
+
+void ScreenMirror::follow(const Sprite& group, std::vector<const DisplayObject*> layers,
+                          const QRectF& area) {
+    group_ = &group;
+    layers_.assign(layers.begin(), layers.end());
+    area_ = area;
+    knownSignature_ = signature();
+    refresh();
+}
+
+QRectF ScreenMirror::sourceArea() const {
+    return group_ ? group_->stageTransform().mapRect(area_) : QRectF();
+}
+
+void ScreenMirror::refresh(bool repaint) {
+    stale_ = true;
+    if (repaint)
+        DisplayObject::repaint();
+}
+
+std::size_t ScreenMirror::signature() const {
+    std::size_t seed = 0;
+    for (const auto& layer : layers_)
+        if (layer)
+            sum(seed, *layer);
+    return seed;
+}
+
+const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
+    if (!stale_ && pixelsPerUnit == pixelsPerUnit_ && !picture_.isNull())
+        return picture_;
+    stale_ = false;
+    pixelsPerUnit_ = pixelsPerUnit;
+    picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
+                      QImage::Format_RGB32);
+    if (picture_.isNull())
+        return picture_;
+    picture_.fill(Qt::black);
+    if (area_.isEmpty())
+        return picture_;
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(picture_.width() / area_.width(), picture_.height() / area_.height());
+    painter.translate(-area_.topLeft());
+    painter.setClipRect(area_);
+    for (const auto& layer : layers_)
+        if (layer)
+            layer->render(painter);
+    return picture_;
+}
+
+void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
+    const QTransform toWindow = painter.worldTransform();
+    const double density = painter.device()->devicePixelRatio();
+    const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
+    if (toWindow.isRotating() || pixelsPerUnit <= 0)
+        return;
+    const QImage& image = picture(pixelsPerUnit);
+    // Pixel for pixel, as the picture was made for this scale.
+    painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+    painter.drawImage((toWindow.map(glass_.topLeft()) * density).toPoint(), image);
+    painter.setWorldTransform(toWindow);
+}
+
+} // namespace a320

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "stage/sprite.h"
+
+#include <QImage>
+#include <QPointer>
+
+namespace a320 {
+
+/// A small picture of one of the big screens, as it shows now.
+///
+/// The picture is made again only when it is painted after refresh(), so a change costs nothing
+/// until the window paints. It takes no pointer events: the screens' hotspots lie over it.
+class ScreenMirror : public DisplayObject {
+public:
+    /// `glass` is where the picture lies, in the mirror's own coordinates.
+    explicit ScreenMirror(const QRectF& glass);
+
+    /// Pictures `area`, in the coordinates of `group`, as the `layers` of that group draw it.
+    /// The group may be hidden: the layers are drawn as they would show.
+    void follow(const Sprite& group, std::vector<const DisplayObject*> layers, const QRectF& area);
+
+    const Sprite* group() const { return group_; }
+    /// Where the pictured screen lies on the stage.
+    QRectF sourceArea() const;
+    QRectF glass() const { return glass_; }
+
+    /// The picture is out of date. Repaints it unless `repaint` is false, for a caller that
+    /// sees to the repaint itself.
+    void refresh(bool repaint = true);
+
+    /// Sums up what the pictured layers show: their places, frames, texts and visibility. A
+    /// screen that the trainee cannot see changes only so, by the drill's commands.
+    std::size_t signature() const;
+    std::size_t knownSignature() const { return knownSignature_; }
+    void setKnownSignature(std::size_t signature) { knownSignature_ = signature; }
+
+    /// The picture at that many pixels a unit, made now if it is out of date.
+    const QImage& picture(double pixelsPerUnit) const;
+
+protected:
+    QRectF contentBounds() const override { return glass_; }
+    void paint(QPainter& painter, const PaintContext& context) const override;
+
+private:
+    QRectF glass_;
+    QPointer<const Sprite> group_;
+    std::vector<QPointer<const DisplayObject>> layers_;
+    QRectF area_;
+    std::size_t knownSignature_ = 0;
+    mutable QImage picture_;
+    mutable double pixelsPerUnit_ = 0;
+    mutable bool stale_ = true;
+};
+
+} // namespace a320
