@@ -3,7 +3,9 @@
 #include "platform/clock.h"
 #include "stage/stage.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QPaintEvent>
 
 namespace a320 {
 namespace {
@@ -19,91 +21,111 @@ bool inView(const ScreenMirror& mirror) {
 } // namespace
 
 void MirrorKeeper::add(ScreenMirror& mirror) {
-    kept_.push_back({&mirror});
+    mirrors_.emplace_back(&mirror);
 }
 
 void MirrorKeeper::watch(Stage& stage) {
-    if (scene_ == &stage.scene())
+    if (qEnvironmentVariableIsSet("A320_NO_MIRROR"))
         return;
-    if (scene_)
-        disconnect(scene_, nullptr, this, nullptr);
     scene_ = &stage.scene();
-    connect(scene_, &QGraphicsScene::changed, this, &MirrorKeeper::onSceneChanged);
+    attachToViews();
+    // A window is made after the stage that it shows.
+    Clock::instance().after(0, *this, [this] { attachToViews(); });
 }
 
-void MirrorKeeper::onSceneChanged(const QList<QRectF>& rects) {
-    QList<QRectF> repainted;
-    for (Kept& kept : kept_) {
-        if (!kept.mirror || !inView(*kept.mirror))
-            continue;
-        const QRectF source = kept.mirror->sourceArea();
-        if (std::ranges::none_of(rects,
-                                 [&](const QRectF& rect) { return rect.intersects(source); }))
-            continue;
-        if (now() - kept.pictured >= interval) {
-            picture(kept, &repainted);
-        } else if (!kept.waiting) {
-            kept.waiting = true;
-            callBackAt(kept.pictured + interval);
-        }
-    }
-    checkHidden(&repainted);
-    // The views gather this turn's changes now, so the small screens paint in the same frame as
-    // the big ones.
-    if (!repainted.isEmpty() && scene_)
-        for (QGraphicsView* view : scene_->views())
-            view->updateScene(repainted);
-}
-
-void MirrorKeeper::checkHidden(QList<QRectF>* repainted) {
-    if (now() - hiddenChecked_ < interval) {
-        if (!hiddenWaiting_) {
-            hiddenWaiting_ = true;
-            callBackAt(hiddenChecked_ + interval);
-        }
+void MirrorKeeper::attachToViews() {
+    if (!scene_)
         return;
+    for (QGraphicsView* view : scene_->views()) {
+        for (QObject* watched :
+             {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport())})
+            if (std::ranges::none_of(watched_,
+                                     [&](const auto& known) { return known == watched; })) {
+                watched_.emplace_back(watched);
+                watched->installEventFilter(this);
+            }
     }
-    hiddenChecked_ = now();
-    hiddenWaiting_ = false;
-    for (Kept& kept : kept_)
-        if (kept.mirror && !inView(*kept.mirror) &&
-            kept.mirror->signature() != kept.mirror->knownSignature())
-            picture(kept, repainted);
 }
 
-void MirrorKeeper::picture(Kept& kept, QList<QRectF>* repainted) {
-    kept.pictured = now();
-    kept.waiting = false;
-    kept.mirror->setKnownSignature(kept.mirror->signature());
-    kept.mirror->refresh(repainted == nullptr);
-    if (repainted)
-        repainted->append(kept.mirror->stageBounds());
+bool MirrorKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        if (auto* view = qobject_cast<QGraphicsView*>(watched); view && view->scene() == scene_)
+            beforePaint(*view);
+    } else if (event->type() == QEvent::Paint) {
+        if (auto* view = qobject_cast<QGraphicsView*>(watched->parent());
+            view && view->viewport() == watched && view->scene() == scene_)
+            onPaint(*view, static_cast<QPaintEvent*>(event)->region());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void MirrorKeeper::callBackAt(double seconds) {
-    if (due_ && *due_ <= seconds)
-        return;
-    due_ = seconds;
-    Clock::instance().after(std::max(0.0, seconds - now()), *this, [this, seconds] {
-        if (due_ == seconds) {
-            due_.reset();
-            onDue();
-        }
+void MirrorKeeper::beforePaint(QGraphicsView& view) {
+    askedForThisPaint_ = false;
+    if (owing_[true] || (screensPainted_ && now() - checkedInView_ >= interval)) {
+        check(true, &view);
+        askedForThisPaint_ = true;
+    }
+    if (owing_[false] || now() - checkedHidden_ >= hiddenInterval)
+        check(false, &view);
+}
+
+void MirrorKeeper::onPaint(const QGraphicsView& view, const QRegion& region) {
+    const bool screens = std::ranges::any_of(mirrors_, [&](const auto& mirror) {
+        return mirror && inView(*mirror) &&
+               region.intersects(view.mapFromScene(mirror->sourceArea()).boundingRect());
     });
+    if (!screens)
+        return;
+    screensPainted_ = true;
+    // A change that this frame did not picture waits for a frame that paints anyway.
+    if (!askedForThisPaint_ && !settling_) {
+        settling_ = true;
+        Clock::instance().after(settle, *this, [this] {
+            settling_ = false;
+            if (screensPainted_)
+                check(true, nullptr);
+        });
+    }
 }
 
-void MirrorKeeper::onDue() {
-    for (Kept& kept : kept_) {
-        if (!kept.waiting || !kept.mirror)
+void MirrorKeeper::check(bool inViewNow, QGraphicsView* view) {
+    // Only screens that keep changing are spread over frames: a value that changes now and then
+    // is pictured at once, whatever it costs.
+    const bool moving = inViewNow && now() - picturedInView_ <= 2 * interval;
+    (inViewNow ? checkedInView_ : checkedHidden_) = now();
+    if (inViewNow)
+        screensPainted_ = false;
+    owing_[inViewNow] = false;
+    QElapsedTimer spent;
+    spent.start();
+    // Each check begins after the screen that the last one pictured, so that a screen that
+    // changes in every frame cannot keep the others waiting.
+    for (std::size_t turn = 0; turn < mirrors_.size(); ++turn) {
+        const std::size_t index = (first_[inViewNow] + turn) % mirrors_.size();
+        ScreenMirror* mirror = mirrors_[index];
+        if (!mirror || !mirror->shown() || inView(*mirror) != inViewNow)
             continue;
-        if (now() - kept.pictured >= interval)
-            picture(kept, nullptr);
-        else
-            callBackAt(kept.pictured + interval);
-    }
-    if (hiddenWaiting_) {
-        hiddenChecked_ = -1e9;
-        checkHidden(nullptr);
+        const std::size_t signature = mirror->signature();
+        if (signature == mirror->knownSignature())
+            continue;
+        if (moving && spent.nsecsElapsed() >= budgetNs) {
+            owing_[inViewNow] = true;
+            first_[inViewNow] = index;
+            return;
+        }
+        mirror->setKnownSignature(signature);
+        first_[inViewNow] = index + 1;
+        if (inViewNow)
+            picturedInView_ = now();
+        if (!view) {
+            mirror->pictureNow();
+            mirror->repaintPicture();
+            continue;
+        }
+        mirror->pictureNow(view->transform().m11() * view->devicePixelRatioF());
+        // The window is about to paint what changed: this joins that frame.
+        view->viewport()->update(
+            view->mapFromScene(mirror->stageBounds()).boundingRect().adjusted(-1, -1, 1, 1));
     }
 }
 

@@ -34,6 +34,29 @@ void sum(std::size_t& seed, const DisplayObject& object) {
             sum(seed, *child);
 }
 
+/// Paints what of the object lies within `area`, in its parent's coordinates, as render() would
+/// paint it all. A tape or a scale lies mostly outside its screen, which costs nothing here.
+void renderWithin(QPainter& painter, const DisplayObject& object, const QRectF& area) {
+    if (!object.drawn() || object.alpha() == 0 || !object.bounds().intersects(area))
+        return;
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    if (!sprite) {
+        object.render(painter);
+        return;
+    }
+    painter.save();
+    painter.setTransform(object.transform(), true);
+    painter.setOpacity(painter.opacity() * object.alpha());
+    QRectF inside = object.transform().inverted().mapRect(area);
+    if (!sprite->mask().isEmpty()) {
+        painter.setClipPath(sprite->mask(), Qt::IntersectClip);
+        inside &= sprite->mask().boundingRect();
+    }
+    for (const DisplayObject* child : sprite->children())
+        renderWithin(painter, *child, inside);
+    painter.restore();
+}
+
 } // namespace
 
 ScreenMirror::ScreenMirror(const QRectF& glass) : glass_(glass) {
@@ -53,10 +76,9 @@ QRectF ScreenMirror::sourceArea() const {
     return group_ ? group_->stageTransform().mapRect(area_) : QRectF();
 }
 
-void ScreenMirror::refresh(bool repaint) {
+void ScreenMirror::refresh() {
     stale_ = true;
-    if (repaint)
-        DisplayObject::repaint();
+    repaint();
 }
 
 std::size_t ScreenMirror::signature() const {
@@ -68,17 +90,27 @@ std::size_t ScreenMirror::signature() const {
 }
 
 const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
-    if (!stale_ && pixelsPerUnit == pixelsPerUnit_ && !picture_.isNull())
-        return picture_;
+    if (stale_ || signature() != picturedSignature_ || pixelsPerUnit != pixelsPerUnit_ ||
+        picture_.isNull())
+        makePicture(pixelsPerUnit);
+    return picture_;
+}
+
+void ScreenMirror::pictureNow(double pixelsPerUnit) {
+    makePicture(pixelsPerUnit > 0 ? pixelsPerUnit : pixelsPerUnit_);
+}
+
+void ScreenMirror::makePicture(double pixelsPerUnit) const {
     stale_ = false;
+    picturedSignature_ = signature();
     pixelsPerUnit_ = pixelsPerUnit;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
                       QImage::Format_RGB32);
     if (picture_.isNull())
-        return picture_;
+        return;
     picture_.fill(Qt::black);
     if (area_.isEmpty())
-        return picture_;
+        return;
     QPainter painter(&picture_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -87,8 +119,7 @@ const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
     painter.setClipRect(area_);
     for (const auto& layer : layers_)
         if (layer)
-            layer->render(painter);
-    return picture_;
+            renderWithin(painter, *layer, area_);
 }
 
 void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
@@ -97,7 +128,10 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
-    const QImage& image = picture(pixelsPerUnit);
+    // What changed since the picture was made is the keeper's to find, before the window paints.
+    if (stale_ || pixelsPerUnit != pixelsPerUnit_ || picture_.isNull())
+        makePicture(pixelsPerUnit);
+    const QImage& image = picture_;
     // Pixel for pixel, as the picture was made for this scale.
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
     painter.drawImage((toWindow.map(glass_.topLeft()) * density).toPoint(), image);

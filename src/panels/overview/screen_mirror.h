@@ -9,8 +9,8 @@ namespace a320 {
 
 /// A small picture of one of the big screens, as it shows now.
 ///
-/// The picture is made again only when it is painted after refresh(), so a change costs nothing
-/// until the window paints. It takes no pointer events: the screens' hotspots lie over it.
+/// The picture is made when it is painted, so a change costs nothing until the window paints it.
+/// It takes no pointer events: the screens' hotspots lie over it.
 class ScreenMirror : public DisplayObject {
 public:
     /// `glass` is where the picture lies, in the mirror's own coordinates.
@@ -25,9 +25,12 @@ public:
     QRectF sourceArea() const;
     QRectF glass() const { return glass_; }
 
-    /// The picture is out of date. Repaints it unless `repaint` is false, for a caller that
-    /// sees to the repaint itself.
-    void refresh(bool repaint = true);
+    /// The picture is out of date: it is made again when it is painted next.
+    void refresh();
+    /// Makes the picture now, at that many pixels a unit or else at those of the last one, for a
+    /// caller that sees to the repaint.
+    void pictureNow(double pixelsPerUnit = 0);
+    void repaintPicture() { repaint(); }
 
     /// Sums up what the pictured layers show: their places, frames, texts and visibility. A
     /// screen that the trainee cannot see changes only so, by the drill's commands.
@@ -35,7 +38,8 @@ public:
     std::size_t knownSignature() const { return knownSignature_; }
     void setKnownSignature(std::size_t signature) { knownSignature_ = signature; }
 
-    /// The picture at that many pixels a unit, made now if it is out of date.
+    /// The picture at that many pixels a unit, made now if it is out of date or the layers show
+    /// something else than when it was made.
     const QImage& picture(double pixelsPerUnit) const;
 
 protected:
@@ -43,11 +47,14 @@ protected:
     void paint(QPainter& painter, const PaintContext& context) const override;
 
 private:
+    void makePicture(double pixelsPerUnit) const;
+
     QRectF glass_;
     QPointer<const Sprite> group_;
     std::vector<QPointer<const DisplayObject>> layers_;
     QRectF area_;
     std::size_t knownSignature_ = 0;
+    mutable std::size_t picturedSignature_ = 0;
     mutable QImage picture_;
     mutable double pixelsPerUnit_ = 0;
     mutable bool stale_ = true;
