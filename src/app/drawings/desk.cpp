@@ -15,7 +15,8 @@ namespace a320 {
 namespace {
 
 constexpr QPointF helpBoxFoot(30, 716);
-constexpr QPointF infoBoxesFoot(313, 335);
+/// Just above the glareshield, so that one short message covers nothing of the overhead.
+constexpr QPointF infoBoxesFoot(313, 345);
 constexpr QPointF firstButton(470, 727);
 constexpr QPointF buttonPitch(86, 0);
 
