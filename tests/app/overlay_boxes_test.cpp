@@ -18,7 +18,8 @@ const DrillText twoMessages{.steps = R"(
         <info_box type="1" gotoFrame="1"
                   text="A message of three lines or so, which reaches up over the lowest strip of the overhead panel, where the services are."/>
         <info_box type="2" gotoFrame="6" text="And a second one below it."/>
-    </drill>)"};
+    </drill>
+    <drill step="1"><key action="PLAY"/></drill>)"};
 
 class Boxes : public testing::Test {
 protected:
@@ -67,6 +68,27 @@ TEST_F(Boxes, APressOnAMessageStillClosesTheOpenPanel) {
     ASSERT_EQ(deck.openPanel(), "HYD");
     deck.click(upperBox, 0.97, 0.9);
     EXPECT_EQ(deck.openPanel(), std::nullopt);
+}
+
+TEST_F(Boxes, TheHelpButtonStaysLitWhileTheHelpBoxShows) {
+    const auto lit = [&] { return deck.find("desk/helpBtn/mcOpen").shown(); };
+    EXPECT_FALSE(lit());
+    deck.click("desk/helpBtn");
+    deck.wait(0.05);
+    ASSERT_TRUE(deck.find("desk/helpBox").shown());
+    EXPECT_TRUE(lit());
+
+    // The next step closes the box that is not pinned.
+    deck.click("desk/btnPlay");
+    deck.wait(0.05);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_FALSE(deck.find("desk/helpBox").shown());
+    EXPECT_FALSE(lit());
+
+    deck.click("desk/helpBtn");
+    deck.click("desk/helpBtn");
+    deck.wait(0.05);
+    EXPECT_FALSE(lit());
 }
 
 } // namespace
