@@ -3,7 +3,6 @@
 #include "platform/clock.h"
 #include "stage/stage.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPaintEvent>
 
@@ -96,8 +95,7 @@ void MirrorKeeper::check(bool inViewNow, QGraphicsView* view) {
     if (inViewNow)
         screensPainted_ = false;
     owing_[inViewNow] = false;
-    QElapsedTimer spent;
-    spent.start();
+    bool pictured = false;
     // Each check begins after the screen that the last one pictured, so that a screen that
     // changes in every frame cannot keep the others waiting.
     for (std::size_t turn = 0; turn < mirrors_.size(); ++turn) {
@@ -108,12 +106,13 @@ void MirrorKeeper::check(bool inViewNow, QGraphicsView* view) {
         const std::size_t signature = mirror->signature();
         if (signature == mirror->knownSignature())
             continue;
-        if (moving && spent.nsecsElapsed() >= budgetNs) {
+        if (moving && pictured) {
             owing_[inViewNow] = true;
             first_[inViewNow] = index;
             return;
         }
         mirror->setKnownSignature(signature);
+        pictured = true;
         first_[inViewNow] = index + 1;
         if (inViewNow)
             picturedInView_ = now();

@@ -17,17 +17,14 @@ namespace a320 {
 /// only after they have painted, no more often than `interval`, and for those out of view, which
 /// only a drill's command can change, once a `hiddenInterval`. A change that the window painted
 /// before it was asked joins the next frame that paints anyway, or after `settle` one of its own.
-/// So a screen that moves in every frame costs a picture a few times a second, spread over frames
-/// that paint anyway, a value that pulses adds no frame, and nothing runs while the screens stand
-/// still.
+/// Screens that keep changing are pictured one a frame, in frames that paint anyway. So a screen
+/// that moves in every frame costs a picture a few times a second, a value that pulses adds no
+/// frame, and nothing runs while the screens stand still.
 class MirrorKeeper : public QObject {
 public:
     static constexpr double interval = 0.2;
     static constexpr double hiddenInterval = 1;
     static constexpr double settle = 1;
-    /// What one frame may spend on pictures of screens that keep changing; what is left over waits
-    /// for the next frame.
-    static constexpr qint64 budgetNs = 400'000;
 
     void add(ScreenMirror& mirror);
     /// Follows the windows that show that stage.

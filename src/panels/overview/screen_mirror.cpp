@@ -1,6 +1,7 @@
 #include "panels/overview/screen_mirror.h"
 
 #include "stage/clip.h"
+#include "stage/snapshot.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -39,6 +40,17 @@ void sum(std::size_t& seed, const DisplayObject& object) {
 void renderWithin(QPainter& painter, const DisplayObject& object, const QRectF& area) {
     if (!object.drawn() || object.alpha() == 0 || !object.bounds().intersects(area))
         return;
+    if (const auto* snapshot = dynamic_cast<const Snapshot*>(&object)) {
+        // Its own picture is made for the window's scale: one made for this small one would be
+        // thrown away, and made again, at the big screen's next paint.
+        painter.save();
+        painter.setTransform(object.transform(), true);
+        painter.setOpacity(painter.opacity() * object.alpha());
+        painter.setClipRect(object.localBounds(), Qt::IntersectClip);
+        const_cast<Snapshot*>(snapshot)->content().render(painter);
+        painter.restore();
+        return;
+    }
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
     if (!sprite) {
         object.render(painter);
@@ -128,10 +140,8 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
-    // What changed since the picture was made is the keeper's to find, before the window paints.
-    if (stale_ || pixelsPerUnit != pixelsPerUnit_ || picture_.isNull())
-        makePicture(pixelsPerUnit);
-    const QImage& image = picture_;
+    // Whoever paints the overview sees the screens as they are, even without a keeper.
+    const QImage& image = picture(pixelsPerUnit);
     // Pixel for pixel, as the picture was made for this scale.
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
     painter.drawImage((toWindow.map(glass_.topLeft()) * density).toPoint(), image);
