@@ -24,8 +24,6 @@ void MirrorKeeper::add(ScreenMirror& mirror) {
 }
 
 void MirrorKeeper::watch(Stage& stage) {
-    if (qEnvironmentVariableIsSet("A320_NO_MIRROR"))
-        return;
     scene_ = &stage.scene();
     attachToViews();
     // A window is made after the stage that it shows.
@@ -101,10 +99,14 @@ void MirrorKeeper::check(bool inViewNow, QGraphicsView* view) {
     for (std::size_t turn = 0; turn < mirrors_.size(); ++turn) {
         const std::size_t index = (first_[inViewNow] + turn) % mirrors_.size();
         ScreenMirror* mirror = mirrors_[index];
-        if (!mirror || !mirror->shown() || inView(*mirror) != inViewNow)
+        if (!mirror || !mirror->shown())
+            continue;
+        // First pictures wait for the slower round, whether their screens are in view or not.
+        const bool first = mirror->awaitingPicture();
+        if (first ? inViewNow : inView(*mirror) != inViewNow)
             continue;
         const std::size_t signature = mirror->signature();
-        if (signature == mirror->knownSignature())
+        if (signature == mirror->knownSignature() && !first)
             continue;
         if (moving && pictured) {
             owing_[inViewNow] = true;

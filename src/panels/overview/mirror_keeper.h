@@ -17,7 +17,8 @@ namespace a320 {
 /// only after they have painted, no more often than `interval`, and for those out of view, which
 /// only a drill's command can change, once a `hiddenInterval`. A change that the window painted
 /// before it was asked joins the next frame that paints anyway, or after `settle` one of its own.
-/// Screens that keep changing are pictured one a frame, in frames that paint anyway. So a screen
+/// The first pictures, which the window leaves dark, are made in that slower round too. Screens
+/// that keep changing are pictured one a frame, in frames that paint anyway. So a screen
 /// that moves in every frame costs a picture a few times a second, a value that pulses adds no
 /// frame, and nothing runs while the screens stand still.
 class MirrorKeeper : public QObject {

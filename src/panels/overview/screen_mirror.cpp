@@ -114,6 +114,7 @@ void ScreenMirror::pictureNow(double pixelsPerUnit) {
 
 void ScreenMirror::makePicture(double pixelsPerUnit) const {
     stale_ = false;
+    awaiting_ = false;
     picturedSignature_ = signature();
     pixelsPerUnit_ = pixelsPerUnit;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
@@ -140,6 +141,13 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
+    // The window's first frames show dark glass and leave the first picture to the keeper, in a
+    // later frame: six first pictures would hold back the trainer's start.
+    if (picture_.isNull() && painter.device()->devType() == QInternal::Widget) {
+        painter.fillRect(glass_, Qt::black);
+        awaiting_ = true;
+        return;
+    }
     // Whoever paints the overview sees the screens as they are, even without a keeper.
     const QImage& image = picture(pixelsPerUnit);
     // Pixel for pixel, as the picture was made for this scale.

@@ -31,6 +31,8 @@ public:
     /// caller that sees to the repaint.
     void pictureNow(double pixelsPerUnit = 0);
     void repaintPicture() { repaint(); }
+    /// The window has painted dark glass in place of a first picture.
+    bool awaitingPicture() const { return awaiting_; }
 
     /// Sums up what the pictured layers show: their places, frames, texts and visibility. A
     /// screen that the trainee cannot see changes only so, by the drill's commands.
@@ -58,6 +60,7 @@ private:
     mutable QImage picture_;
     mutable double pixelsPerUnit_ = 0;
     mutable bool stale_ = true;
+    mutable bool awaiting_ = false;
 };
 
 } // namespace a320
