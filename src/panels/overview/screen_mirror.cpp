@@ -1,5 +1,6 @@
 #include "panels/overview/screen_mirror.h"
 
+#include "platform/clock.h"
 #include "stage/clip.h"
 #include "stage/snapshot.h"
 
@@ -68,6 +69,8 @@ void renderWithin(QPainter& painter, const DisplayObject& object, const QRectF& 
         renderWithin(painter, *child, inside);
     painter.restore();
 }
+
+constexpr double startingSeconds = 1.5;
 
 } // namespace
 
@@ -141,9 +144,9 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
-    // The window's first frames show dark glass and leave the first picture to the keeper, in a
-    // later frame: six first pictures would hold back the trainer's start.
-    if (picture_.isNull() && painter.device()->devType() == QInternal::Widget) {
+    // While the trainer starts, its frames show dark glass and leave the first picture to the
+    // keeper, in a later frame: six first pictures would hold back the start.
+    if (picture_.isNull() && Clock::instance().seconds() < startingSeconds) {
         painter.fillRect(glass_, Qt::black);
         awaiting_ = true;
         return;
