@@ -1,4 +1,3 @@
-#include "panels/overview/screen_mirror.h"
 #include "support/drill_deck.h"
 #include "support/trainee.h"
 
@@ -20,9 +19,11 @@ class OverviewScreens : public testing::Test {
 protected:
     OverviewScreens() { awaitDrill(deck); }
 
+    /// As a picture of the window shows it.
     double shows(const char* mirror) {
-        return lit(
-            deck.get<ScreenMirror>(QString("desk/mcFlightDeckPanelSet/") + mirror).picture(2));
+        const QRectF glass =
+            deck.find(QString("desk/mcFlightDeckPanelSet/") + mirror).stageBounds();
+        return lit(deck.picture().copy(grown(glass, -1).toRect()));
     }
 
     Deck deck{{.runtime = {.mainXML = "XML/electrical_failure.xml"}}};
@@ -31,6 +32,7 @@ protected:
 
 TEST_F(OverviewScreens, GoDarkWithTheCaptainsScreensWhileTheEcamIsInView) {
     trainee.play();
+    deck.wait(1.5);
     for (const char* mirror : {"mirror_CAPT_PFD", "mirror_CAPT_ND", "mirror_FO_PFD"})
         EXPECT_GT(shows(mirror), 0.04) << mirror;
     ASSERT_EQ(deck.trainer().displayGroupManager.visibleDisplayGroupID(), "EWD_SD");
