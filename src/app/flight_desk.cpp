@@ -4,7 +4,9 @@
 #include "app/main_document.h"
 #include "app/trainer.h"
 #include "panels/overview/flight_deck_panel_set.h"
+#include "stage/hit_test.h"
 #include "stage/tweens.h"
+#include "trainer/help_box.h"
 #include "trainer/side_pages/gray_page.h"
 #include "trainer/side_pages/widgets/slider.h"
 #include "trainer/trainer_buttons.h"
@@ -16,6 +18,17 @@ FlightDesk::FlightDesk(Trainer& trainer, MainDocument& document, QString mainDri
       monitor_(trainer.platform.http, trainer.platform.settings.probeAddress,
                [this](bool) { start(); }) {
     drawFlightDesk(*this, trainer);
+    givingWay_.add(child<Sprite>("infoBox1"));
+    givingWay_.add(child<Sprite>("infoBox2"));
+    auto& helpBox = child<HelpBox>("helpBox");
+    givingWay_.add(helpBox, &helpBox.helpPin());
+}
+
+bool FlightDesk::hotspotAt(QPointF point) {
+    auto& overview = child<Sprite>("mcFlightDeckPanelSet");
+    const auto* target =
+        dynamic_cast<const Sprite*>(pointerTargetAt(overview, overview.parent()->fromStage(point)));
+    return target && target->parent() == &overview && target->buttonMode();
 }
 
 void FlightDesk::checkInternetConnection() {

@@ -2,6 +2,7 @@
 
 #include "platform/reachability_monitor.h"
 #include "stage/sprite.h"
+#include "trainer/giving_way.h"
 
 namespace a320 {
 
@@ -28,11 +29,14 @@ private:
     void onPlay();
     void onRestart();
     void resetCockpit();
+    /// Whether a hotspot of the overview that would take a press lies at that point of the stage.
+    bool hotspotAt(QPointF point);
 
     Trainer& trainer_;
     MainDocument& document_;
     QString mainDrillUrl_;
     ReachabilityMonitor monitor_;
+    GivingWay givingWay_{*this, [this](QPointF point) { return hotspotAt(point); }};
 };
 
 } // namespace a320

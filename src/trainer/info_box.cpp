@@ -5,8 +5,7 @@
 namespace a320 {
 
 InfoBox::InfoBox() {
-    // A long message reaches over hotspots, which have to stay usable.
-    setTakesPointer(false);
+    // A press on the message opens nothing that it hides; see GivingWay for what lies under it.
     setChildrenTakePointer(false);
     drawInfoBox(*this);
     initInfoText({});

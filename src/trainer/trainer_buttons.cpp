@@ -1,5 +1,7 @@
 #include "trainer/trainer_buttons.h"
 
+#include "platform/clock.h"
+
 #include "trainer/drawings/overlay.h"
 
 namespace a320 {
@@ -34,7 +36,7 @@ void PlayButton::onClick() {
 }
 
 RestartButton::RestartButton() {
-    drawTrainerButton(*this, "Restart");
+    drawRestartButton(*this);
     hide();
 }
 
@@ -49,7 +51,7 @@ void RestartButton::disable() {
 }
 
 MainCloseButton::MainCloseButton() {
-    drawTrainerButton(*this, "Close");
+    drawCloseButton(*this);
     setMcBackground(child("bg"));
 }
 
@@ -61,6 +63,23 @@ MoreInfoButton::MoreInfoButton() {
 HelpButton::HelpButton() {
     drawHelpButton(*this);
     setMcBackground(child("bg"));
+    // The panel manager shows or hides the box on the press, after the button's own listeners.
+    on(Pointer::Down, this,
+       [this] { Clock::instance().after(0, *this, [this] { showBoxState(); }); });
+}
+
+void HelpButton::helpStatus(bool complete) {
+    gotoAndStop(complete ? 2 : 1);
+    showBoxState();
+}
+
+void HelpButton::follow(const DisplayObject& box) {
+    box_ = &box;
+    showBoxState();
+}
+
+void HelpButton::showBoxState() {
+    child("mcOpen").setVisible(box_ && box_->visible());
 }
 
 HelpPinButton::HelpPinButton() {

@@ -35,11 +35,19 @@ public:
     MoreInfoButton();
 };
 
-/// The panel manager toggles the help box when this is pressed.
+/// The panel manager toggles the help box when this is pressed. The button shows whether the box
+/// is open.
 class HelpButton : public ControlButton {
 public:
     HelpButton();
-    void helpStatus(bool complete) { gotoAndStop(complete ? 2 : 1); }
+    void helpStatus(bool complete);
+    /// The help box whose state the button shows.
+    void follow(const DisplayObject& box);
+
+private:
+    void showBoxState();
+
+    QPointer<const DisplayObject> box_;
 };
 
 /// While it is on, the help box stays open from step to step.

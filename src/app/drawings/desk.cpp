@@ -15,23 +15,33 @@ namespace a320 {
 namespace {
 
 constexpr QPointF helpBoxFoot(30, 716);
-constexpr QPointF infoBoxesFoot(313, 335);
-constexpr QPointF firstButton(470, 727);
-constexpr QPointF buttonPitch(86, 0);
+/// Just above the glareshield, so that one short message covers nothing of the overhead.
+constexpr QPointF infoBoxesFoot(313, 345);
+constexpr double buttonsY = 727;
+/// Play, then Restart in its place once the drill runs; the buttons that only show something; and
+/// Close, which ends the program, apart from them all.
+constexpr double playX = 470;
+constexpr double restartX = 552;
+constexpr double helpX = 644;
+constexpr double moreInfoX = 728;
+constexpr double closeX = 820;
 
 void addCockpit(Sprite& desk, Trainer& trainer) {
     auto& guide = desk.add<Clip>("guideSet");
     guide.setTakesPointer(false);
     guide.setChildrenTakePointer(false);
     guide.hide();
-    desk.add<FlightDeckPanelSet>("mcFlightDeckPanelSet", trainer.panelManager,
-                                 trainer.displayGroupManager, guide);
+    auto& overview = desk.add<FlightDeckPanelSet>("mcFlightDeckPanelSet", trainer.panelManager,
+                                                  trainer.displayGroupManager, guide);
     desk.addChild(guide);
 
     const QPointF screens(screensX, 0);
-    desk.addAt<EwdSdDisplayGroup>(screens, "mcEwdSdGroup", trainer.displayManager);
-    desk.addAt<PfdNdDisplayGroup>(screens, "mcCaptPfdNdGroup", trainer.displayManager);
-    desk.addAt<NdPfdDisplayGroup>(screens, "mcFoPfdNdGroup", trainer.displayManager);
+    auto& ecam = desk.addAt<EwdSdDisplayGroup>(screens, "mcEwdSdGroup", trainer.displayManager);
+    auto& captain =
+        desk.addAt<PfdNdDisplayGroup>(screens, "mcCaptPfdNdGroup", trainer.displayManager);
+    auto& firstOfficer =
+        desk.addAt<NdPfdDisplayGroup>(screens, "mcFoPfdNdGroup", trainer.displayManager);
+    overview.mirrorScreens(captain, firstOfficer, ecam);
 }
 
 void addLabels(Sprite& desk, AircraftVariant variant) {
@@ -52,11 +62,11 @@ void addOverlay(Sprite& desk) {
     lowerInfo.hide();
     desk.addAt<HelpBox>(helpBoxFoot, "helpBox").hide();
 
-    desk.addAt<PlayButton>(firstButton, "btnPlay");
-    desk.addAt<RestartButton>(firstButton + buttonPitch, "btnRestart");
-    desk.addAt<HelpButton>(firstButton + 2 * buttonPitch, "helpBtn");
-    desk.addAt<MoreInfoButton>(firstButton + 3 * buttonPitch, "btnInfo");
-    desk.addAt<MainCloseButton>(firstButton + 4 * buttonPitch, "btnClose");
+    desk.addAt<PlayButton>({playX, buttonsY}, "btnPlay");
+    desk.addAt<RestartButton>({restartX, buttonsY}, "btnRestart");
+    desk.addAt<HelpButton>({helpX, buttonsY}, "helpBtn").follow(desk.child("helpBox"));
+    desk.addAt<MoreInfoButton>({moreInfoX, buttonsY}, "btnInfo");
+    desk.addAt<MainCloseButton>({closeX, buttonsY}, "btnClose");
 }
 
 void addSidePages(Sprite& desk, const Runtime& runtime) {

@@ -1,5 +1,6 @@
 #include "panels/overview/flight_deck_panel_set.h"
 
+#include "art/glass.h"
 #include "displays/display_group_manager.h"
 #include "panels/overview/drawings/overview.h"
 
@@ -37,7 +38,30 @@ FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager
     callout_->hide();
     on(Pointer::Out, this, [this] { callout_->hide(); });
     on(Pointer::Move, this, &FlightDeckPanelSet::onPointerMove, Capture);
+    on(Staging::Added, this, [this] { mirrors_.watch(*stage()); });
     armChildren();
+}
+
+void FlightDeckPanelSet::mirrorScreens(const FlightDisplayGroup& captain,
+                                       const FlightDisplayGroup& firstOfficer,
+                                       const EwdSdDisplayGroup& ecam) {
+    const auto follow = [this](const char* name, const Sprite& group, const Sprite& holder,
+                               const DisplayObject* inopLine = nullptr) {
+        auto& mirror = child<ScreenMirror>(name);
+        std::vector<const DisplayObject*> layers{&holder};
+        if (inopLine)
+            layers.push_back(inopLine);
+        mirror.follow(group, layers, glass::screen.translated(holder.pos()));
+        mirrors_.add(mirror);
+    };
+    follow("mirror_CAPT_PFD", captain, captain.pfdHolder);
+    follow("mirror_CAPT_ND", captain, captain.ndHolder);
+    follow("mirror_FO_PFD", firstOfficer, firstOfficer.pfdHolder);
+    follow("mirror_FO_ND", firstOfficer, firstOfficer.ndHolder);
+    follow("mirror_EWD", ecam, ecam.ewdHolder, &ecam.inopLineEWD);
+    follow("mirror_SD", ecam, ecam.sdHolder, &ecam.inopLineSD);
+    if (stage())
+        mirrors_.watch(*stage());
 }
 
 void FlightDeckPanelSet::armChildren() {

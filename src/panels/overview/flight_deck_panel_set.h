@@ -1,11 +1,14 @@
 #pragma once
 
 #include "panels/overview/hotspots.h"
+#include "panels/overview/mirror_keeper.h"
 #include "panels/panel_manager.h"
 
 namespace a320 {
 
 class DisplayGroupManager;
+class EwdSdDisplayGroup;
+class FlightDisplayGroup;
 
 /// Names the hotspot under the pointer.
 class PanelNameCallout_558 : public Clip {
@@ -25,6 +28,10 @@ public:
     /// While false the panel hotspots are inert; those of the screens always work.
     void setEnabled(bool enabled);
 
+    /// Has the small screens show what these groups' screens show, from now on.
+    void mirrorScreens(const FlightDisplayGroup& captain, const FlightDisplayGroup& firstOfficer,
+                       const EwdSdDisplayGroup& ecam);
+
 private:
     void armChildren();
     void onHotspotOver(const Event& event);
@@ -40,6 +47,7 @@ private:
     PanelNameCallout_558* callout_;
     DisplayObject* selectedPanelButton_ = nullptr;
     DisplayObject* selectedScreen_ = nullptr;
+    MirrorKeeper mirrors_;
 };
 
 } // namespace a320

@@ -7,11 +7,48 @@
 namespace a320 {
 namespace {
 
-void drawButton(Clip& button, const QString& label, Colour colour) {
+/// Room on the left of the label for the glyph of an action.
+constexpr double glyphRoom = 20;
+
+TextField& drawButton(Clip& button, const QString& label, Colour colour,
+                      const TextFormat& format = ui::buttonLabel) {
     // The button's own shape: a press on it is told from a press beside the open panel by this.
     button.graphics().roundRect(trainerButtonFace, ui::cornerRadius, filled(ui::backdrop));
     ui::drawButtonFace(button.add<Clip>("bg").graphics(), trainerButtonFace, colour);
-    button.addText(trainerButtonFace.center(), label, ui::buttonLabel);
+    return button.addText(trainerButtonFace.center(), label, format);
+}
+
+/// An action that ends or undoes the drill: its own colour, an outline and a glyph before the
+/// label, so that it never passes for one of the buttons that only show something.
+Shape& drawActionButton(Clip& button, const QString& label, Colour face, Colour edge) {
+    drawButton(button, label, face, ui::buttonLabel.in(edge))
+        .setX(trainerButtonFace.center().x() + glyphRoom / 2);
+    Shape& outline = button.addShape();
+    outline.roundRect(grown(trainerButtonFace, -1), ui::cornerRadius - 1, stroked(edge, 1.6));
+    return outline;
+}
+
+/// A circle that ends in an arrowhead: go round again.
+void drawRestartGlyph(Shape& shape, QPointF centre, Colour colour) {
+    constexpr double radius = 5.5;
+    QPainterPath arc;
+    arc.arcMoveTo(centred(centre, 2 * radius, 2 * radius), 60);
+    arc.arcTo(centred(centre, 2 * radius, 2 * radius), 60, 280);
+    shape.path(arc, stroked(colour, 1.8));
+    const QPointF tip = polar(centre, radius, 30);
+    shape.polygon({tip + QPointF(-4, -3.5), tip + QPointF(2.8, -3.2), tip + QPointF(-0.4, 2.6)},
+                  filled(colour));
+}
+
+/// A door with an arrow leaving it: leave the trainer.
+void drawLeaveGlyph(Shape& shape, QPointF centre, Colour colour) {
+    const Paint line = stroked(colour, 1.8);
+    shape.polyline({centre + QPointF(1, -6), centre + QPointF(-5, -6), centre + QPointF(-5, 6),
+                    centre + QPointF(1, 6)},
+                   line);
+    shape.line(centre + QPointF(-1, 0), centre + QPointF(6, 0), line);
+    shape.polyline({centre + QPointF(3.5, -3), centre + QPointF(6.5, 0), centre + QPointF(3.5, 3)},
+                   line);
 }
 
 void drawPushPin(Shape& shape, const Paint& paint) {
@@ -23,6 +60,20 @@ void drawPushPin(Shape& shape, const Paint& paint) {
 
 void drawTrainerButton(Clip& button, const QString& label) {
     drawButton(button, label, ui::raised);
+}
+
+void drawRestartButton(Clip& button) {
+    constexpr Colour amber = 0xF2C45A;
+    Shape& shape = drawActionButton(button, "Restart", 0x3A3320, amber);
+    drawRestartGlyph(
+        shape, {trainerButtonFace.left() + glyphRoom - 4, trainerButtonFace.center().y()}, amber);
+}
+
+void drawCloseButton(Clip& button) {
+    constexpr Colour red = 0xFF8A84;
+    Shape& shape = drawActionButton(button, "Close", 0x3D2228, red);
+    drawLeaveGlyph(shape,
+                   {trainerButtonFace.left() + glyphRoom - 4, trainerButtonFace.center().y()}, red);
 }
 
 void drawPlayButton(Clip& button) {
@@ -47,7 +98,17 @@ void drawPlayButton(Clip& button) {
 }
 
 void drawHelpButton(Clip& button) {
-    drawButton(button, "Help", ui::raised);
+    TextField& label = drawButton(button, "Help", ui::raised);
+    // While the help box shows, the button stays lit, as a pressed switch does.
+    auto& open = button.add<Sprite>("mcOpen");
+    open.graphics()
+        .roundRect(grown(trainerButtonFace, -0.5), ui::cornerRadius - 1,
+                   filled(ui::accent, 0.45).outlined(ui::highlight, 1.6))
+        .roundRect({trainerButtonFace.left() + 14, trainerButtonFace.bottom() - 5,
+                    trainerButtonFace.width() - 28, 2.5},
+                   1.2, filled(ui::highlight));
+    open.hide();
+    button.addChild(label);
     button.addBlankFrame();
     Shape& badge = button.addFrame();
     const QPointF centre(trainerButtonFace.right() - 12, trainerButtonFace.center().y());

@@ -7,6 +7,8 @@ namespace a320 {
 inline constexpr QRectF trainerButtonFace{0, 0, 80, 32};
 
 void drawTrainerButton(Clip& button, const QString& label);
+void drawRestartButton(Clip& button);
+void drawCloseButton(Clip& button);
 void drawPlayButton(Clip& button);
 void drawHelpButton(Clip& button);
 void drawHelpPin(Clip& pin);

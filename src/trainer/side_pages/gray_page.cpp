@@ -1,5 +1,6 @@
 #include "trainer/side_pages/gray_page.h"
 
+#include "art/ui.h"
 #include "stage/scroll_bar.h"
 #include "stage/stage.h"
 #include "trainer/side_pages/drawings/pages.h"
@@ -20,6 +21,18 @@ constexpr std::size_t closedIndex = 1;
 
 constexpr int noteFields = 2;
 constexpr auto placeholder = "Type Text Here...";
+/// The placeholder reads as a hint, well below the trainee's own text.
+constexpr Colour placeholderInk = 0x6C7C8F;
+
+void showPlaceholder(InputField& field) {
+    field.setText(placeholder);
+    field.setColour(placeholderInk);
+}
+
+void clearPlaceholder(InputField& field) {
+    field.setText({});
+    field.setColour(ui::body.colour);
+}
 constexpr auto defaultIntention = "DIVERT TO JERSEY";
 constexpr Colour selectedTaskInk = 0x606264;
 constexpr Colour otherTaskInk = 0xFFFFFF;
@@ -77,7 +90,7 @@ void GrayPage::armControls() {
 void GrayPage::armNotes(int number) {
     auto& field = numbered<InputField>("inputText", number);
     auto& bar = numbered<ScrollBar>("scroll", number);
-    field.setText(placeholder);
+    showPlaceholder(field);
     field.on(Input::FocusIn, this, [this, &field] {
         // The Tab key also finds the fields of a closed page, which would then swallow all typing.
         if (!isOpen())
@@ -86,11 +99,11 @@ void GrayPage::armNotes(int number) {
                     stage()->clearFocus();
             });
         else if (field.text() == placeholder)
-            field.setText({});
+            clearPlaceholder(field);
     });
     field.on(Input::FocusOut, this, [&field] {
         if (field.text().isEmpty())
-            field.setText(placeholder);
+            showPlaceholder(field);
     });
     field.on(Input::Changed, this, [&bar] { bar.setVisible(bar.maximum() > 0); });
 }
@@ -138,7 +151,7 @@ void GrayPage::showXML() {
     for (int number = 1; number <= DecisionFile::mostToggles; ++number)
         numbered<Clip>("toggleBtn", number).gotoAndStop(1);
     for (int number = 1; number <= noteFields; ++number)
-        numbered<InputField>("inputText", number).setText(placeholder);
+        showPlaceholder(numbered<InputField>("inputText", number));
 }
 
 void GrayPage::onToggle(int number) {

@@ -6,6 +6,7 @@
 #include "panels/overview/drawings/places.h"
 #include "panels/overview/drawings/structure.h"
 #include "panels/overview/hotspots.h"
+#include "panels/overview/screen_mirror.h"
 #include "stage/snapshot.h"
 
 namespace a320 {
@@ -132,6 +133,8 @@ void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
     Sprite& picture = overview.add<Snapshot>("picture", area, ui::backdrop).content();
     drawStructure(picture.graphics());
     drawInstruments(picture.graphics());
+    for (const ScreenPlace& screen : screenPlaces())
+        overview.add<ScreenMirror>(screen.name, screen.glass);
 
     Placements placements{
         {DisplayGroupManager::CAPT_PFD_ND, {captainScreens}},

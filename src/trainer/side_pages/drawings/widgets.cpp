@@ -8,7 +8,9 @@ namespace {
 
 constexpr Colour white = 0xFFFFFF;
 constexpr Colour chosenFace = 0x2C74BA;
-constexpr Colour assignedFace = 0xF4F7FA;
+/// A task that is someone's: a checked-off line, pale green under its grey lettering.
+constexpr Colour assignedFace = 0xDDF3E5;
+constexpr Colour assignedEdge = 0x2FB86A;
 constexpr double markSize = 16;
 
 /// Frames 1 and 2 of a button, by the colour of its face.
@@ -116,10 +118,14 @@ void drawChoiceButton(Clip& button, QSizeF size) {
 void drawTaskButton(Clip& button, QSizeF size) {
     addFaces(button, size, assignedFace, {"false", "true"});
     button.setChildrenTakePointer(false);
-    // Grey lettering alone would read as "disabled".
+    // Grey lettering on a pale face alone would read as "disabled": a green edge and a ticked
+    // disc make it a task that is done.
     constexpr double tickRoom = 16;
+    const QPointF disc(tickRoom, size.height() / 2);
     Shape& tick = button.addShape();
-    ui::drawTick(tick, {tickRoom, size.height() / 2}, 11, ui::success);
+    tick.roundRect(grown({{}, size}, -0.5), 7, stroked(assignedEdge, 1.6));
+    tick.circle(disc, 7.5, filled(ui::success));
+    ui::drawTick(tick, disc, 8.5, white);
     button.showOn(tick, {"true"});
     button.add<BoxedText>("txt", labelBox(size).adjusted(tickRoom + 3, 0, 0, 0),
                           ui::buttonLabel.sized(12).in(white).left());

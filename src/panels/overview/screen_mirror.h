@@ -1,0 +1,66 @@
+#pragma once
+
+#include "stage/sprite.h"
+
+#include <QImage>
+#include <QPointer>
+
+namespace a320 {
+
+/// A small picture of one of the big screens, as it shows now.
+///
+/// The picture is made when it is painted, so a change costs nothing until the window paints it.
+/// It takes no pointer events: the screens' hotspots lie over it.
+class ScreenMirror : public DisplayObject {
+public:
+    /// `glass` is where the picture lies, in the mirror's own coordinates.
+    explicit ScreenMirror(const QRectF& glass);
+
+    /// Pictures `area`, in the coordinates of `group`, as the `layers` of that group draw it.
+    /// The group may be hidden: the layers are drawn as they would show.
+    void follow(const Sprite& group, std::vector<const DisplayObject*> layers, const QRectF& area);
+
+    const Sprite* group() const { return group_; }
+    /// Where the pictured screen lies on the stage.
+    QRectF sourceArea() const;
+    QRectF glass() const { return glass_; }
+
+    /// The picture is out of date: it is made again when it is painted next.
+    void refresh();
+    /// Makes the picture now, at that many pixels a unit or else at those of the last one, for a
+    /// caller that sees to the repaint.
+    void pictureNow(double pixelsPerUnit = 0);
+    void repaintPicture() { repaint(); }
+    /// The window has painted dark glass in place of a first picture.
+    bool awaitingPicture() const { return awaiting_; }
+
+    /// Sums up what the pictured layers show: their places, frames, texts and visibility. A
+    /// screen that the trainee cannot see changes only so, by the drill's commands.
+    std::size_t signature() const;
+    std::size_t knownSignature() const { return knownSignature_; }
+    void setKnownSignature(std::size_t signature) { knownSignature_ = signature; }
+
+    /// The picture at that many pixels a unit, made now if it is out of date or the layers show
+    /// something else than when it was made.
+    const QImage& picture(double pixelsPerUnit) const;
+
+protected:
+    QRectF contentBounds() const override { return glass_; }
+    void paint(QPainter& painter, const PaintContext& context) const override;
+
+private:
+    void makePicture(double pixelsPerUnit) const;
+
+    QRectF glass_;
+    QPointer<const Sprite> group_;
+    std::vector<QPointer<const DisplayObject>> layers_;
+    QRectF area_;
+    std::size_t knownSignature_ = 0;
+    mutable std::size_t picturedSignature_ = 0;
+    mutable QImage picture_;
+    mutable double pixelsPerUnit_ = 0;
+    mutable bool stale_ = true;
+    mutable bool awaiting_ = false;
+};
+
+} // namespace a320
