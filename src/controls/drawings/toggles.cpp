@@ -26,9 +26,8 @@ void drawLockingTip(Shape& lever, QPointF tip) {
 }
 
 void drawPaddleTip(Shape& lever, QPointF tip) {
-    lever
-        .roundRect(centred(tip, 21, 10), 4, shadedRound(0xFFFFFF, 0x8A9299).outlined(0x2B3136, 0.6))
-        .circle(tip, 2.2, filled(0xD8F5C8).outlined(0x596168, 0.5));
+    lever.roundRect(centred(tip, 21, 10), 4,
+                    shadedRound(0xFFFFFF, 0x8A9299).outlined(0x2B3136, 0.6));
 }
 
 void drawNut(Shape& shape) {

@@ -1,5 +1,7 @@
 #include "panels/drawings/panel_kit.h"
 
+#include "controls/drawings/buttons.h"
+
 #include <QLineF>
 
 namespace a320 {
@@ -58,8 +60,9 @@ void PanelKit::sideTitles(const QString& text, double y) {
     verticalTitle({width() - inset, y}, text);
 }
 
-void PanelKit::verticalPlacard(QPointF at, const QString& text) {
-    placard(at, stacked(text), art::smallPlacard.pitched(7.4));
+void PanelKit::autoBeside(QPointF button) {
+    constexpr double below = squareButtonSize / 2 + 5.5;
+    placard(button + QPointF(0, below), "AUTO", art::smallPlacard);
 }
 
 void PanelKit::bracket(double left, double right, double y, const QString& text) {
@@ -116,9 +119,10 @@ void PanelKit::togglePlacards(QPointF at, const QStringList& positions, Side mid
     const QPointF end(0, toggleSize.height() / 2 + 4);
     placard(at - end, positions.first(), art::smallPlacard);
     placard(at + end, positions.last(), art::smallPlacard);
+    // Just clear of the toggle's nut, so that the word keeps clear of the next toggle too.
+    constexpr double besideNut = 13;
     if (positions.size() == 3)
-        placard(at + QPointF(toggleSize.width() / 2 * static_cast<int>(middleSide), 0),
-                positions[1],
+        placard(at + QPointF(besideNut * static_cast<int>(middleSide), 0), positions[1],
                 middleSide == Right ? art::smallPlacard.left() : art::smallPlacard.right());
 }
 

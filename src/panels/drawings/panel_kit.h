@@ -41,10 +41,9 @@ public:
     void verticalTitle(QPointF at, const QString& text);
     /// The panel's name down both of its edges.
     void sideTitles(const QString& text, double y);
-    /// Small, and one letter below the other.
-    void verticalPlacard(QPointF at, const QString& text);
-    /// Marks the square button at that place as automatic while it is dark.
-    void autoBeside(QPointF button) { verticalPlacard(button + QPointF(27, 0), "AUTO"); }
+    /// Marks the square button at that place as automatic while it is dark, written across
+    /// under it, since the gap beside a button is narrower than the word.
+    void autoBeside(QPointF button);
     /// A line with turned-down ends that spans a group of controls, broken for its title.
     void bracket(double left, double right, double y, const QString& text = {});
     /// The white line between two groups.

@@ -19,9 +19,7 @@ constexpr double apuRight = 252;
 template <typename Switch>
 void drawToggle(PanelKit& kit, const QString& name, QPointF at, const QString& title,
                 const QStringList& positions, const QString& inFlight) {
-    auto& toggle = kit.toggle<Switch>(name, at, title, {positions.first(), positions.last()});
-    if (positions.size() == 3)
-        kit.verticalPlacard(at + QPointF(18, 0), positions[1]);
+    auto& toggle = kit.toggle<Switch>(name, at, title, positions);
     toggle.setDefaultPositionId(toggle.labels().at(positions.indexOf(inFlight)));
 }
 
@@ -47,8 +45,8 @@ void drawLandingElevation(PanelKit& kit, QPointF at) {
     kit.knob<LandingElevationSelector>("ldg_elev", at, {}, marks);
 
     // These two marks are too close for their placards to be centred on them.
-    kit.placard(at + QPointF(1, -26), "AUTO", art::smallPlacard.right());
-    kit.placard(at + QPointF(4, -26), "-2", art::smallPlacard.left());
+    kit.placard(at + QPointF(-1, -26), "AUTO", art::smallPlacard.right());
+    kit.placard(at + QPointF(5, -26), "-2", art::smallPlacard.left());
     kit.placardAbove(at - QPointF(0, 30), "LDG ELEV");
 }
 
@@ -95,24 +93,24 @@ void drawInteriorLights(PanelKit& kit) {
     kit.dimmer("oh_integ_lighting", {283, upperRow}, "OVHD\nINTEG LT", "", "");
     kit.placard({270, upperRow + 22}, "OFF", art::smallPlacard);
     kit.placard({296, upperRow + 22}, "BRT", art::smallPlacard);
-    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {328, upperRow},
+    drawToggle<VerticalTwoPositionSwitch1>(kit, "ice_indg", {322, upperRow},
                                            "ICE IND\n& STBY\nCOMPASS", {"ON", "OFF"}, "OFF");
-    drawToggle<VerticalThreePositionSwitch2>(kit, "dome", {366, upperRow}, "DOME",
+    drawToggle<VerticalThreePositionSwitch2>(kit, "dome", {360, upperRow}, "DOME",
                                              {"BRT", "DIM", "OFF"}, "OFF");
-    drawToggle<VerticalThreePositionSwitch1>(kit, "ann_lt", {405, upperRow}, "ANN LT",
+    drawToggle<VerticalThreePositionSwitch1>(kit, "ann_lt", {402, upperRow}, "ANN LT",
                                              {"TEST", "BRT", "DIM"}, "BRT");
 }
 
 void drawSigns(PanelKit& kit) {
     const QStringList sign{"ON", "AUTO", "OFF"};
     kit.title({386, signsSeam + 11}, "SIGNS");
-    drawToggle<VerticalThreePositionSwitch1>(kit, "seat_belts", {272, lowerRow}, "SEAT\nBELTS",
+    drawToggle<VerticalThreePositionSwitch1>(kit, "seat_belts", {268, lowerRow}, "SEAT\nBELTS",
                                              sign, "ON");
-    drawToggle<VerticalThreePositionSwitch1>(kit, "no_smoking", {314, lowerRow}, "NO\nSMOKING",
+    drawToggle<VerticalThreePositionSwitch1>(kit, "no_smoking", {313, lowerRow}, "NO\nSMOKING",
                                              sign, "AUTO");
     kit.placard({384, lowerRow - 36}, "EMER EXIT LT");
-    kit.pushButton("emer_exit_lights2", {362, lowerRow});
-    drawToggle<VerticalThreePositionSwitch3>(kit, "emer_exit_lights1", {402, lowerRow}, {},
+    kit.pushButton("emer_exit_lights2", {367, lowerRow});
+    drawToggle<VerticalThreePositionSwitch3>(kit, "emer_exit_lights1", {400, lowerRow}, {},
                                              {"ON", "ARM", "OFF"}, "ARM");
 }
 
