@@ -1,3 +1,4 @@
+#include "controls/drawings/buttons.h"
 #include "panels/drawings/panel_kit.h"
 #include "panels/overhead/centre_panels.h"
 
@@ -6,15 +7,16 @@ namespace {
 
 constexpr double knobRow = 48;
 constexpr double mixerDuct = 86;
-constexpr double bleedDuct = 136;
+constexpr double packRow = 136;
+/// The bleed valves and the cross bleed stand in the duct that feeds the packs.
 constexpr double bleedRow = 184;
 
 constexpr double pack1 = 46;
 constexpr double eng1Bleed = 98;
-constexpr double ramAir = 156;
-constexpr double apuBleed = 212;
+constexpr double apuBleed = 166;
+constexpr double ramAir = 226;
 constexpr double crossBleed = 272;
-constexpr double eng2Bleed = 334;
+constexpr double eng2Bleed = 342;
 constexpr double pack2 = 386;
 
 void drawZone(PanelKit& kit, const QString& name, double x, const QString& title) {
@@ -24,20 +26,17 @@ void drawZone(PanelKit& kit, const QString& name, double x, const QString& title
 }
 
 void drawDucts(PanelKit& kit) {
-    constexpr double packTop = bleedDuct - 34;
-    constexpr double placardTop = bleedRow - 34;
-    constexpr double crossing = 4;
+    constexpr double packTop = packRow - 34;
+    constexpr double packBottom = packRow + squareButtonSize / 2;
     kit.flowLine({{pack1, packTop}, {pack1, mixerDuct}, {pack2, mixerDuct}, {pack2, packTop}});
     kit.flowArrow({{pack2, knobRow + 23}, {pack2, mixerDuct - 1}});
 
-    kit.flowArrow({{crossBleed - 18, bleedDuct}, {pack1 + 22, bleedDuct}});
-    kit.flowArrow({{crossBleed + 18, bleedDuct}, {pack2 - 22, bleedDuct}});
-    for (const double source : {eng1Bleed, apuBleed, eng2Bleed})
-        kit.flowArrow({{source, placardTop}, {source, bleedDuct + 1}});
+    // Each side's bleed rises into its pack; the valves on the way hide the duct behind them.
+    kit.flowArrow({{crossBleed, bleedRow}, {pack1, bleedRow}, {pack1, packBottom + 1}});
+    kit.flowArrow({{crossBleed, bleedRow}, {pack2, bleedRow}, {pack2, packBottom + 1}});
 
-    // Ram air passes under the bleed duct, straight to the mixer.
-    kit.flowLine({{ramAir, placardTop - 3}, {ramAir, bleedDuct + crossing}});
-    kit.flowArrow({{ramAir, bleedDuct - crossing}, {ramAir, mixerDuct + 1}});
+    // Ram air goes straight to the mixer.
+    kit.flowArrow({{ramAir, packTop - 3}, {ramAir, mixerDuct + 1}});
 }
 
 } // namespace
@@ -54,14 +53,14 @@ void drawAirCondPanel(Panel& panel) {
     drawZone(kit, "aftcabintemp", 314, "AFT CABIN");
     kit.pushButton("hot_air", {pack2, knobRow}, "HOT AIR");
 
-    kit.pushButton("pack1", {pack1, bleedDuct}, "PACK 1");
-    kit.knob<AngularRotarySelector1>("x_bleed", {crossBleed, bleedDuct}, "X BLEED",
-                                     {{-45, "SHUT"}, {0, "AUTO"}, {45, "OPEN"}});
-    kit.pushButton("pack2", {pack2, bleedDuct}, "PACK 2");
+    kit.pushButton("pack1", {pack1, packRow}, "PACK 1");
+    kit.guardedButton<ButtonGuardGrey>("ram_air", "ram_air_guard", {ramAir, packRow}, "RAM AIR");
+    kit.pushButton("pack2", {pack2, packRow}, "PACK 2");
 
     kit.pushButton("eng1_bleed", {eng1Bleed, bleedRow}, "ENG 1 BLEED");
-    kit.guardedButton<ButtonGuardGrey>("ram_air", "ram_air_guard", {ramAir, bleedRow}, "RAM AIR");
     kit.pushButton("apu_bleed", {apuBleed, bleedRow}, "APU BLEED");
+    kit.knob<AngularRotarySelector1>("x_bleed", {crossBleed, bleedRow}, "X BLEED",
+                                     {{-45, "SHUT"}, {0, "AUTO"}, {45, "OPEN"}});
     kit.pushButton("eng2_bleed", {eng2Bleed, bleedRow}, "ENG 2 BLEED");
 }
 
