@@ -25,8 +25,10 @@ void drawDisplaySelectors(PanelKit& kit) {
         {{-67, "TEST"}, {-45, "TK/GS"}, {-17, "PPOS"}, {16, "WIND"}, {40}, {65, "STS"}}, 65);
     // On its own mark it would run into WIND.
     kit.placard(data + QPointF(27, -20), "HDG", art::smallPlacard);
+    // The selector reads the systems as they sit on the panel, 1 3 2; its stops keep their
+    // numbers in the order they are turned through.
     kit.knob<AngularRotarySelector2>("sys", {152, selectorRow}, "SYS",
-                                     {{310, "OFF"}, {335, "1"}, {0, "2"}, {27, "3"}}, 310);
+                                     {{310, "OFF"}, {335, "1"}, {0, "3"}, {27, "2"}}, 310);
 }
 
 void drawKeypad(PanelKit& kit, QPointF firstKey) {
