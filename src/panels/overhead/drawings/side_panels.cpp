@@ -94,9 +94,11 @@ void drawOxygenPanel(Panel& panel) {
 
 void drawCallsPanel(Panel& panel) {
     Strip kit(panel, PanelManager::CALLS, "CALLS", Strip::OneLinePlacards);
-    kit.roundButton("mech", kit.at(48), "MECH");
-    kit.roundButton("fwd", kit.at(116), "FWD");
-    kit.roundButton("aft", kit.at(168), "AFT");
+    kit.roundButton("mech", kit.at(40), "MECH");
+    kit.roundButton("fwd", kit.at(88), "FWD");
+    kit.roundButton("aft", kit.at(136), "AFT");
+    // No drill calls everyone at once, so a press on ALL shows the marker.
+    kit.roundButton("all", kit.at(184), "ALL");
     kit.guardedButton<ButtonGuardGrey>("emer_call", "emer_call_guard", kit.at(236), "EMER");
 }
 
