@@ -111,7 +111,8 @@ void drawFireButton(Clip& button) {
     auto& cap = button.add("cap");
     auto& dark = cap.add();
     auto& lit = cap.add();
-    drawFireCap(dark, face, {0x9E2B21, 0x6A150F, 0x3D0A07});
+    // Unlit, the red cover is nearly black and only its legends show red, dimly.
+    drawFireCap(dark, face, {0x3A100D, 0x1C0605, 0x8C2A22});
     drawFireCap(lit, face, {0xFF7A4D, 0xF2140A, 0xFFF4E0});
     button.showOnFrames(dark, {1, 2, 3});
     button.showOnFrames(lit, {4, 5, 6});

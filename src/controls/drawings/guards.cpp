@@ -15,6 +15,9 @@ struct Finish {
 };
 
 constexpr Finish red{0xF0483C, 0xC9221A, 0x6E0F0B};
+/// The fire buttons' cage: painted metal, darker than the buttons' light, which it must not
+/// outshine while they are dark.
+constexpr Finish cageRed{0xA23A30, 0x74170F, 0x360705};
 constexpr Finish grey{0x9AA1A7, 0x4A5056, 0x16191C};
 constexpr Finish black{0x4C5156, 0x24272A, 0x08090A};
 
@@ -77,9 +80,9 @@ void drawFlapGuard(Clip& guard, QPointF tooltip, const Finish& finish) {
 
 void drawWire(Shape& shape, const QPainterPath& wire) {
     shape.path(wire.translated(0.4, 1.8), stroked(0x000000, 3.4, 0.35))
-        .path(wire, stroked(red.dark, 3.4))
-        .path(wire, stroked(red.body, 2.2))
-        .path(wire.translated(-0.3, -0.5), stroked(0xFF9A8E, 0.6));
+        .path(wire, stroked(cageRed.dark, 3.4))
+        .path(wire, stroked(cageRed.body, 2.2))
+        .path(wire.translated(-0.3, -0.5), stroked(cageRed.light, 0.6));
 }
 
 } // namespace
@@ -101,7 +104,7 @@ void drawBlackFlapGuard(Clip& guard, QPointF tooltip) {
 }
 
 void drawFireGuard(Clip& guard, QPointF tooltip) {
-    const auto [face, closed, open] = hinged(guard, tooltip, {82, 56}, red);
+    const auto [face, closed, open] = hinged(guard, tooltip, {82, 56}, cageRed);
     const QRectF frame = grown(face, -2);
     QPainterPath cage;
     cage.addRoundedRect(frame, 6, 6);
