@@ -1,6 +1,9 @@
+#include "platform/clock.h"
 #include "support/drill_deck.h"
 #include "support/trainee.h"
 
+#include <QGraphicsView>
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 namespace a320 {
@@ -13,6 +16,40 @@ double lit(const QImage& picture) {
         for (int x = 0; x < picture.width(); ++x)
             litPixels += qGray(picture.pixel(x, y)) > 40 ? 1 : 0;
     return static_cast<double>(litPixels) / (picture.width() * picture.height());
+}
+
+/// Gathers what the window paints in each frame.
+class PaintedRegions : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && acted)
+            regions[Clock::instance().now()] += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+
+    std::map<Clock::Ticks, QRegion> regions;
+    bool acted = false;
+};
+
+/// For the frame that answers `action` and each of the `frames` after it, whether it paints the
+/// small screen.
+std::vector<bool> paintingSmallScreen(Deck& deck, const char* mirror, int frames,
+                                      const std::function<void()>& action) {
+    QGraphicsView& view = *deck.trainer().stage.scene().views().front();
+    PaintedRegions painted;
+    view.viewport()->installEventFilter(&painted);
+    const Clock::Ticks start = Clock::instance().now();
+    deck.measure((frames + 1) / static_cast<double>(Clock::framesPerSecond), [&] {
+        painted.acted = true;
+        action();
+    });
+    const QRect glass =
+        view.mapFromScene(deck.find(QString("desk/mcFlightDeckPanelSet/") + mirror).stageBounds())
+            .boundingRect();
+    std::vector<bool> painting;
+    for (int frame = 0; frame <= frames; ++frame)
+        painting.push_back(painted.regions[start + frame * Clock::ticksPerFrame].intersects(glass));
+    return painting;
 }
 
 class OverviewScreens : public testing::Test {
@@ -42,6 +79,24 @@ TEST_F(OverviewScreens, GoDarkWithTheCaptainsScreensWhileTheEcamIsInView) {
     EXPECT_LT(shows("mirror_CAPT_PFD"), 0.02);
     EXPECT_LT(shows("mirror_CAPT_ND"), 0.02);
     EXPECT_GT(shows("mirror_FO_PFD"), 0.1);
+}
+
+TEST(OverviewScreen, AnswersAPressFirstAndShowsWhatItChangedInAFrameAfter) {
+    DrillDeck deck({.steps = R"(<drill step="0"><key action="PLAY"/></drill><drill step="1"/>)",
+                    .graphics = R"(<graphics step="1"><screen name="CAPT_PFD">
+                     <element name="speed_tape" property="position" value="200" time="0"/>
+                     </screen></graphics>)"});
+    deck.open("CAPT_PFD_ND");
+    deck.wait(2);
+    deck.move("desk/btnPlay");
+    const auto press = [&] {
+        deck.down();
+        deck.up();
+    };
+    const std::vector<bool> painting = paintingSmallScreen(deck, "mirror_CAPT_PFD", 4, press);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_FALSE(painting.front());
+    EXPECT_NE(std::ranges::find(painting, true), painting.end());
 }
 
 } // namespace

@@ -17,10 +17,27 @@ bool inView(const ScreenMirror& mirror) {
     return mirror.group() && mirror.group()->visible();
 }
 
+/// What the trainee does, whose answer the window paints in the next frame.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void MirrorKeeper::add(ScreenMirror& mirror) {
-    mirrors_.emplace_back(&mirror);
+    kept_.push_back({.mirror = &mirror});
 }
 
 void MirrorKeeper::watch(Stage& stage) {
@@ -45,7 +62,9 @@ void MirrorKeeper::attachToViews() {
 }
 
 bool MirrorKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest) {
+    if (isInput(event->type())) {
+        answering_ = true;
+    } else if (event->type() == QEvent::UpdateRequest) {
         if (auto* view = qobject_cast<QGraphicsView*>(watched); view && view->scene() == scene_)
             beforePaint(*view);
     } else if (event->type() == QEvent::Paint) {
@@ -57,77 +76,122 @@ bool MirrorKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MirrorKeeper::beforePaint(QGraphicsView& view) {
-    askedForThisPaint_ = false;
-    if (owing_[true] || (screensPainted_ && now() - checkedInView_ >= interval)) {
-        check(true, &view);
-        askedForThisPaint_ = true;
+    lastPaint_ = now();
+    // The answer to a press is all that its frame paints.
+    answered_ = std::exchange(answering_, false);
+    if (answered_) {
+        if (owes())
+            followUp();
+        return;
     }
-    if (owing_[false] || now() - checkedHidden_ >= hiddenInterval)
-        check(false, &view);
+    if (Kept* kept = due(false))
+        picture(*kept, &view);
+    else
+        askHidden();
+    if (owes())
+        settleLater();
 }
 
 void MirrorKeeper::onPaint(const QGraphicsView& view, const QRegion& region) {
-    const bool screens = std::ranges::any_of(mirrors_, [&](const auto& mirror) {
-        return mirror && inView(*mirror) &&
-               region.intersects(view.mapFromScene(mirror->sourceArea()).boundingRect());
+    bool marked = false;
+    for (Kept& kept : kept_)
+        if (kept.mirror && inView(*kept.mirror) &&
+            region.intersects(view.mapFromScene(kept.mirror->sourceArea()).boundingRect()))
+            marked = kept.changed = true;
+    if (marked && answered_)
+        followUp();
+    else if (marked)
+        settleLater();
+}
+
+MirrorKeeper::Kept* MirrorKeeper::due(bool anyInterval) {
+    for (std::size_t turn = 0; turn < kept_.size(); ++turn) {
+        Kept& kept = kept_[(next_ + turn) % kept_.size()];
+        if (!kept.mirror || !kept.mirror->shown())
+            continue;
+        // A screen that moves in every frame is pictured a few times a second.
+        const bool rested =
+            anyInterval || !inView(*kept.mirror) || now() - kept.picturedAt >= interval;
+        if (kept.mirror->awaitingPicture() || (kept.changed && rested))
+            return &kept;
+    }
+    return nullptr;
+}
+
+bool MirrorKeeper::owes() const {
+    return std::ranges::any_of(kept_, [](const Kept& kept) {
+        return kept.mirror && kept.mirror->shown() &&
+               (kept.changed || kept.mirror->awaitingPicture());
     });
-    if (!screens)
+}
+
+void MirrorKeeper::askHidden() {
+    if (kept_.empty() || now() - askedHidden_ < hiddenInterval / static_cast<double>(kept_.size()))
         return;
-    screensPainted_ = true;
-    // A change that this frame did not picture waits for a frame that paints anyway.
-    if (!askedForThisPaint_ && !settling_) {
-        settling_ = true;
-        Clock::instance().after(settle, *this, [this] {
-            settling_ = false;
-            if (screensPainted_)
-                check(true, nullptr);
-        });
+    askedHidden_ = now();
+    for (std::size_t turn = 0; turn < kept_.size(); ++turn) {
+        Kept& kept = kept_[nextHidden_];
+        nextHidden_ = (nextHidden_ + 1) % kept_.size();
+        if (!kept.mirror || !kept.mirror->shown() || inView(*kept.mirror))
+            continue;
+        if (kept.mirror->outOfDate()) {
+            kept.changed = true;
+            settleLater();
+        }
+        return;
     }
 }
 
-void MirrorKeeper::check(bool inViewNow, QGraphicsView* view) {
-    // Only screens that keep changing are spread over frames: a value that changes now and then
-    // is pictured at once, whatever it costs.
-    const bool moving = inViewNow && now() - picturedInView_ <= 2 * interval;
-    (inViewNow ? checkedInView_ : checkedHidden_) = now();
-    if (inViewNow)
-        screensPainted_ = false;
-    owing_[inViewNow] = false;
-    bool pictured = false;
-    // Each check begins after the screen that the last one pictured, so that a screen that
-    // changes in every frame cannot keep the others waiting.
-    for (std::size_t turn = 0; turn < mirrors_.size(); ++turn) {
-        const std::size_t index = (first_[inViewNow] + turn) % mirrors_.size();
-        ScreenMirror* mirror = mirrors_[index];
-        if (!mirror || !mirror->shown())
-            continue;
-        // First pictures wait for the slower round, whether their screens are in view or not.
-        const bool first = mirror->awaitingPicture();
-        if (first ? inViewNow : inView(*mirror) != inViewNow)
-            continue;
-        const std::size_t signature = mirror->signature();
-        if (signature == mirror->knownSignature() && !first)
-            continue;
-        if (moving && pictured) {
-            owing_[inViewNow] = true;
-            first_[inViewNow] = index;
+void MirrorKeeper::picture(Kept& kept, QGraphicsView* view) {
+    // The next picture begins after this one, so that a screen that changes in every frame
+    // cannot keep the others waiting.
+    next_ = static_cast<std::size_t>(&kept - kept_.data() + 1) % kept_.size();
+    kept.changed = false;
+    kept.picturedAt = now();
+    ScreenMirror& mirror = *kept.mirror;
+    if (!view) {
+        mirror.pictureNow();
+        mirror.repaintPicture();
+        return;
+    }
+    mirror.pictureNow(view->transform().m11() * view->devicePixelRatioF());
+    // The window is about to paint: this joins that frame.
+    view->viewport()->update(
+        view->mapFromScene(mirror.stageBounds()).boundingRect().adjusted(-1, -1, 1, 1));
+}
+
+void MirrorKeeper::settleLater() {
+    if (std::exchange(settling_, true))
+        return;
+    Clock::instance().after(settle, *this, [this] {
+        settling_ = false;
+        // While frames paint anyway, what is owed goes with them.
+        if (now() - lastPaint_ < settle) {
+            if (owes())
+                settleLater();
             return;
         }
-        mirror->setKnownSignature(signature);
-        pictured = true;
-        first_[inViewNow] = index + 1;
-        if (inViewNow)
-            picturedInView_ = now();
-        if (!view) {
-            mirror->pictureNow();
-            mirror->repaintPicture();
-            continue;
-        }
-        mirror->pictureNow(view->transform().m11() * view->devicePixelRatioF());
-        // The window is about to paint what changed: this joins that frame.
-        view->viewport()->update(
-            view->mapFromScene(mirror->stageBounds()).boundingRect().adjusted(-1, -1, 1, 1));
-    }
+        pictureOwed();
+    });
+}
+
+void MirrorKeeper::followUp() {
+    if (std::exchange(followingUp_, true))
+        return;
+    // Not in the clock's frame that runs right after the press, which the answer waits for.
+    Clock::instance().after(2.0 / Clock::framesPerSecond, *this, [this] {
+        followingUp_ = false;
+        if (answering_)
+            followUp();
+        else
+            pictureOwed();
+    });
+}
+
+void MirrorKeeper::pictureOwed() {
+    if (Kept* kept = due(true))
+        picture(*kept, nullptr);
+    // The rest, one a frame, go with the frame that this one asks for.
 }
 
 } // namespace a320

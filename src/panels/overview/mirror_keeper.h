@@ -4,7 +4,6 @@
 
 #include <QGraphicsScene>
 #include <QObject>
-#include <array>
 
 class QGraphicsView;
 
@@ -12,15 +11,15 @@ namespace a320 {
 
 /// Keeps the overview's small screens as the big ones show, without a frame of their own.
 ///
-/// Just before the window paints, it asks the small screens whether what their screens show has
-/// changed, and has those that changed painted in the same frame. It asks for the screens in view
-/// only after they have painted, no more often than `interval`, and for those out of view, which
-/// only a drill's command can change, once a `hiddenInterval`. A change that the window painted
-/// before it was asked joins the next frame that paints anyway, or after `settle` one of its own.
-/// The first pictures, which the window leaves dark, are made in that slower round too. Screens
-/// that keep changing are pictured one a frame, in frames that paint anyway. So a screen
-/// that moves in every frame costs a picture a few times a second, a value that pulses adds no
-/// frame, and nothing runs while the screens stand still.
+/// Just before the window paints, it has at most one small screen pictured again, and painted in
+/// that frame. A screen in view has changed when the window painted over it: it is pictured in a
+/// later frame, no more often than `interval`. A screen out of view, which only a drill's command
+/// can change, is asked whether it has changed once a `hiddenInterval`, one screen a frame. The
+/// frame that answers a press or a key pictures nothing: what it owes waits for the next frame
+/// that paints anyway, or after `settle` one of its own. The first pictures, which the window
+/// leaves dark, wait their turn the same way. So a screen that moves in every frame costs a
+/// picture a few times a second, a value that pulses adds no frame, and nothing runs while the
+/// screens stand still.
 class MirrorKeeper : public QObject {
 public:
     static constexpr double interval = 0.2;
@@ -35,26 +34,42 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Kept {
+        QPointer<ScreenMirror> mirror;
+        /// Its screen has changed, or may have, since it was last pictured.
+        bool changed = false;
+        double picturedAt = -1e9;
+    };
+
     void attachToViews();
     void beforePaint(QGraphicsView& view);
     void onPaint(const QGraphicsView& view, const QRegion& region);
-    /// Repaints the small screens, in view or not, whose screens have changed. Without a view,
-    /// each one asks for a frame of its own.
-    void check(bool inView, QGraphicsView* view);
+    /// The next small screen to picture again, in turn after the last one, if any is due; a
+    /// screen in view only once it has rested for `interval`, unless `anyInterval`.
+    Kept* due(bool anyInterval);
+    /// Asks the next small screen out of view in turn whether its screen has changed.
+    void askHidden();
+    void picture(Kept& kept, QGraphicsView* view);
+    bool owes() const;
+    /// After `settle` without a frame that paints anyway, pictures what is owed in one of its own.
+    void settleLater();
+    /// Pictures what a press's frame owes in the frame after it.
+    void followUp();
+    void pictureOwed();
 
-    std::vector<QPointer<ScreenMirror>> mirrors_;
+    std::vector<Kept> kept_;
     QPointer<QGraphicsScene> scene_;
     std::vector<QPointer<QObject>> watched_;
-    double checkedInView_ = -1e9;
-    double checkedHidden_ = -1e9;
-    double picturedInView_ = -1e9;
-    /// The screens in view have painted since they were last asked.
-    bool screensPainted_ = false;
-    bool askedForThisPaint_ = false;
+    double askedHidden_ = -1e9;
+    double lastPaint_ = -1e9;
+    std::size_t next_ = 0;
+    std::size_t nextHidden_ = 0;
+    /// A press or a key has come since the window last painted.
+    bool answering_ = false;
+    /// The frame that paints now answers a press or a key.
+    bool answered_ = false;
     bool settling_ = false;
-    /// Indexed by whether the screens are in view.
-    std::array<bool, 2> owing_{};
-    std::array<std::size_t, 2> first_{};
+    bool followingUp_ = false;
 };
 
 } // namespace a320

@@ -83,7 +83,6 @@ void ScreenMirror::follow(const Sprite& group, std::vector<const DisplayObject*>
     group_ = &group;
     layers_.assign(layers.begin(), layers.end());
     area_ = area;
-    knownSignature_ = signature();
     refresh();
 }
 
@@ -104,9 +103,15 @@ std::size_t ScreenMirror::signature() const {
     return seed;
 }
 
+bool ScreenMirror::outOfDate() const {
+    return stale_ || picture_.isNull() || signature() != picturedSignature_;
+}
+
 const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
-    if (stale_ || signature() != picturedSignature_ || pixelsPerUnit != pixelsPerUnit_ ||
-        picture_.isNull())
+    // A picture made in this frame shows what the layers show: the frame is painting it.
+    const bool madeNow = picturedAt_ == Clock::instance().seconds();
+    if (stale_ || picture_.isNull() || pixelsPerUnit != pixelsPerUnit_ ||
+        (!madeNow && signature() != picturedSignature_))
         makePicture(pixelsPerUnit);
     return picture_;
 }
@@ -119,6 +124,7 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     stale_ = false;
     awaiting_ = false;
     picturedSignature_ = signature();
+    picturedAt_ = Clock::instance().seconds();
     pixelsPerUnit_ = pixelsPerUnit;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
                       QImage::Format_RGB32);

@@ -34,11 +34,9 @@ public:
     /// The window has painted dark glass in place of a first picture.
     bool awaitingPicture() const { return awaiting_; }
 
-    /// Sums up what the pictured layers show: their places, frames, texts and visibility. A
-    /// screen that the trainee cannot see changes only so, by the drill's commands.
-    std::size_t signature() const;
-    std::size_t knownSignature() const { return knownSignature_; }
-    void setKnownSignature(std::size_t signature) { knownSignature_ = signature; }
+    /// The layers show something else than when they were last pictured. A screen that the
+    /// trainee cannot see changes only so, by the drill's commands.
+    bool outOfDate() const;
 
     /// The picture at that many pixels a unit, made now if it is out of date or the layers show
     /// something else than when it was made.
@@ -49,14 +47,17 @@ protected:
     void paint(QPainter& painter, const PaintContext& context) const override;
 
 private:
+    /// Sums up what the pictured layers show: their places, frames, texts and visibility.
+    std::size_t signature() const;
     void makePicture(double pixelsPerUnit) const;
 
     QRectF glass_;
     QPointer<const Sprite> group_;
     std::vector<QPointer<const DisplayObject>> layers_;
     QRectF area_;
-    std::size_t knownSignature_ = 0;
     mutable std::size_t picturedSignature_ = 0;
+    /// When it was made, by the clock.
+    mutable double picturedAt_ = -1;
     mutable QImage picture_;
     mutable double pixelsPerUnit_ = 0;
     mutable bool stale_ = true;
