@@ -9,14 +9,6 @@
 namespace a320 {
 namespace {
 
-/// Numbers the steps from 0. Each text is what follows `step`: further attributes, ">", content.
-QString steps(const QStringList& bodies) {
-    QString text;
-    for (int i = 0; i < bodies.size(); ++i)
-        text += QString(R"(<drill step="%1" )").arg(i) + bodies[i] + "</drill>";
-    return text;
-}
-
 /// The keys of a panel that are lit, in the order asked.
 QString lit(Deck& deck, const QString& panel, const QStringList& keys) {
     QStringList on;
@@ -89,13 +81,7 @@ TEST(FirstBinding, OutsideAStepStartKeepsTheTraineesPanelOpen) {
     DrillDeck deck({.steps = steps({R"(><key action="ELEC.gen1" c_type="conditional"
             screen="FO_PFD" element="altimeter_tape" value="2000"/>)",
                                     ">"}),
-                    .graphics = R"(<graphics><screen name="FO_PFD">
-        <element name="altimeter_tape" property="altiPosition" value="0"/>
-        <element name="altimeter_tape" property="complex-animation" value="climb"/>
-      </screen></graphics>
-      <animations id="climb">
-        <animation property="altiPosition" delay="0.1" time="4" value="4000"/>
-      </animations>)"});
+                    .graphics = climbingFoTape(4, 4000)});
     deck.open("ELEC");
     deck.wait(3);
     EXPECT_EQ(deck.openPanel(), "ELEC");

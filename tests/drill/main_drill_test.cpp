@@ -12,14 +12,6 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
-/// Numbers the steps from 0. Each text is what follows `step`: further attributes, ">", content.
-QString steps(const QStringList& bodies) {
-    QString text;
-    for (int i = 0; i < bodies.size(); ++i)
-        text += QString(R"(<drill step="%1" )").arg(i) + bodies[i] + "</drill>";
-    return text;
-}
-
 bool operable(Deck& deck, const QString& control) {
     return deck.get<PanelControl>("panel:" + control).accessible();
 }
@@ -128,13 +120,7 @@ TEST(MainDrill, ArmsAConditionalKeyAtItsAltitude) {
                                 element="altimeter_tape" value="%2"/>)";
     DrillDeck deck({.steps = steps({R"(><panel element="ELEC.gen1"/>)" + key.arg("gen1", "4000") +
                                     key.arg("gen2", "8000") + key.arg("bat1", "0")}),
-                    .graphics = R"(<graphics><screen name="FO_PFD">
-        <element name="altimeter_tape" property="altiPosition" value="0"/>
-        <element name="altimeter_tape" property="complex-animation" value="climb"/>
-      </screen></graphics>
-      <animations id="climb">
-        <animation property="altiPosition" delay="0.1" time="10" value="10000"/>
-      </animations>)"});
+                    .graphics = climbingFoTape(10, 10000)});
     deck.wait(3);
     EXPECT_FALSE(operable(deck, "ELEC/gen1"));
     deck.wait(2);

@@ -24,6 +24,25 @@ TrainerOptions DrillFolder::opening(TrainerOptions options) const {
     return options;
 }
 
+QString steps(const QStringList& bodies) {
+    QString text;
+    for (int i = 0; i < bodies.size(); ++i)
+        text += QString(R"(<drill step="%1" )").arg(i) + bodies[i] + "</drill>";
+    return text;
+}
+
+QString climbingFoTape(double seconds, double feet) {
+    return QString(R"(<graphics><screen name="FO_PFD">
+        <element name="altimeter_tape" property="altiPosition" value="0"/>
+        <element name="altimeter_tape" property="complex-animation" value="climb"/>
+      </screen></graphics>
+      <animations id="climb">
+        <animation property="altiPosition" delay="0.1" time="%1" value="%2"/>
+      </animations>)")
+        .arg(seconds)
+        .arg(feet);
+}
+
 void awaitDrill(Deck& deck) {
     const LoadingOverlay& overlay = deck.trainer().document().mainDrillLdr();
     for (int tries = 0; tries < 100 && overlay.visible() && !overlay.failed(); ++tries)

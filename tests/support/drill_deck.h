@@ -18,6 +18,13 @@ struct DrillText {
     std::map<QString, QString> files;
 };
 
+/// Numbers the steps from 0. Each text is what follows `step`: further attributes, ">", content.
+QString steps(const QStringList& bodies);
+
+/// Graphics that climb the first officer's altimeter tape from 0 to `feet` in `seconds`, from a
+/// tenth of a second into the drill: what a conditional key waits on.
+QString climbingFoTape(double seconds, double feet);
+
 /// A temporary folder with the files of a drill: main.xml, and ROLE.xml for each other one.
 class DrillFolder {
 public:
