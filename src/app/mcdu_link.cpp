@@ -39,9 +39,11 @@ void McduLink::disableKeyboard() {
         mcdu_.keyboard.setEnabled(false);
 }
 
+// What the trainee is typing for another drill's key stays.
 void McduLink::clearScratchPad() {
     mcdu_.keyboard.keyCounted();
-    mcdu_.scratchPad.clearAll();
+    if (!mcdu_.drillKeys.waitsForText())
+        mcdu_.scratchPad.clearAll();
     mcdu_.drillKeys.setScratchPadValue();
 }
 

@@ -147,7 +147,8 @@ void FmgcKeyEventManager::mainDrillStartHandler(Expected& expected) {
 void FmgcKeyEventManager::expectListKey(Expectation& expected, FplnListHolder& list,
                                         const McduDrillKey& key) {
     keyboard_.setEnabled(true);
-    if (wantsNoText(key)) {
+    // Typing stays open to the text that another key waits for.
+    if (wantsNoText(key) && !waitsForText()) {
         scratchPad_.disable();
         keyboard_.alphaKeysDisable();
         keyboard_.numricKeysDisable();

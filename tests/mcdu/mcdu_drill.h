@@ -73,6 +73,8 @@ public:
         QString nextAttributes;
         /// The `graphics` elements of the parallel graphic control, from its step 0.
         QString graphics;
+        /// The screens of the main drill's graphics step where the parallel drill starts.
+        QString mainScreens;
     };
 
     ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
@@ -101,7 +103,8 @@ private:
         return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
             <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
                              .arg(mainKeys),
-                .graphics = "<graphics/><graphics/><graphics/>",
+                .graphics =
+                    "<graphics/><graphics>" + parallel.mainScreens + "</graphics><graphics/>",
                 .files = {{"parallel_drill1", steps},
                           {"parallel_graphic_control1", "<p>" + parallel.graphics + "</p>"}}};
     }

@@ -77,17 +77,45 @@ TEST(McduTraineeText, ACountedTypingKeyLeavesNothingForTheNextStep) {
     }
 }
 
-TEST(McduTraineeText, AParallelStepThatArmsAKeyLeavesTheTraineesTextAlone) {
-    for (const QString& parallelKey : {key("lsk1L", "P"), key("perf", ""), key("prog")}) {
-        ParallelMcduDrill drill(key("lsk6R", "ABCD"), R"(<key action="ELEC.bat1"/>)",
-                                R"(delay="1")", parallelKey);
+TEST(McduTraineeText, WhatAParallelStepDoesLeavesTheTextTypedForTheMainDrill) {
+    const QString bat1 = R"(<key action="ELEC.bat1"/>)";
+    const QString prog = R"(<graphics><screen name="FMGC" selectedScreen="PROG">)" +
+                         text("flight_number", "KVO123") + "</screen></graphics>";
+    const QString wpt1 = page("FPLN", text("wpt1.WAYPOINT", "WPT1"));
+    struct Case {
+        const char* name;
+        QString keys;
+        ParallelMcduDrill::Parallel next;
+        /// What the trainee does between typing AB and CD: "" to wait for the delay.
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"arms a typed key",
+         bat1,
+         {.attributes = R"(delay="1")", .nextKeys = key("lsk1L", "P")},
+         ""},
+        {"arms a key", bat1, {.attributes = R"(delay="1")", .nextKeys = key("perf", "")}, ""},
+        {"arms a panel's key", bat1, {.attributes = R"(delay="1")", .nextKeys = key("prog")}, ""},
+        {"counts a list key", key("lskL.wpt1", ""), {.mainScreens = wpt1}, "lsk1L"},
+        {"counts a key on release", key("prog"), {}, "prog"},
+        {"writes a page",
+         bat1,
+         {.attributes = R"(delay="1")", .graphics = "<graphics/>" + prog},
+         ""},
+    };
+    for (const Case& test : cases) {
+        ParallelMcduDrill drill(key("lsk6R", "ABCD"), test.keys, test.next);
         drill.press("letterA letterB");
-        drill.wait(1);
-        ASSERT_EQ(drill.parallelStep(), 1) << parallelKey.toStdString();
+        if (*test.pressed)
+            drill.press(test.pressed);
+        else
+            drill.wait(1);
+        ASSERT_EQ(drill.parallelStep(), 1) << test.name;
+        EXPECT_EQ(drill.scratchPad(), "AB") << test.name;
         drill.press("letterC letterD");
-        EXPECT_EQ(drill.scratchPad(), "ABCD") << parallelKey.toStdString();
+        EXPECT_EQ(drill.scratchPad(), "ABCD") << test.name;
         drill.press("lsk6R");
-        EXPECT_EQ(drill.step(), 2) << parallelKey.toStdString();
+        EXPECT_EQ(drill.step(), 2) << test.name;
     }
 }
 
