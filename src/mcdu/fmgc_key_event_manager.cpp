@@ -46,8 +46,7 @@ struct FmgcKeyEventManager::Expectation {
     /// A place for another key of the step. Places are never given back: the press of a key may be
     /// what withdraws it.
     Expected& add(const McduDrillKey& key) {
-        auto free =
-            std::ranges::find_if(keys, &Expected::withdrawn, &std::unique_ptr<Expected>::get);
+        auto free = std::ranges::find_if(keys, [](const auto& place) { return place->withdrawn; });
         if (free == keys.end())
             free = keys.insert(keys.end(), std::make_unique<Expected>(manager));
         (*free)->withdrawn = false;

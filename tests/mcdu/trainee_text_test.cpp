@@ -119,6 +119,24 @@ TEST(McduTraineeText, WhatAParallelStepDoesLeavesTheTextTypedForTheMainDrill) {
     }
 }
 
+TEST(McduTraineeText, AKeyThatTheMainDrillCountsLeavesTheTextTypedForAParallelStep) {
+    const QString wpt1 = page("FPLN", text("wpt1.WAYPOINT", "WPT1"));
+    const std::tuple<const char*, QString, const char*> cases[] = {
+        {"a key on release", key("prog"), "prog"},
+        {"a list key", key("lskL.wpt1", ""), "lsk1L"},
+    };
+    for (const auto& [name, mainKey, pressed] : cases) {
+        ParallelMcduDrill drill(mainKey, key("lsk6R", "ABCD"), {.mainScreens = wpt1});
+        drill.press("letterA letterB");
+        drill.press(pressed);
+        ASSERT_EQ(drill.step(), 2) << name;
+        drill.press("letterC letterD");
+        EXPECT_EQ(drill.scratchPad(), "ABCD") << name;
+        drill.press("lsk6R");
+        EXPECT_EQ(drill.parallelStep(), 1) << name;
+    }
+}
+
 TEST(McduTraineeText, AParallelMcduPageLeavesTheTraineesPanelOpen) {
     const QString prog = R"(<graphics><screen name="FMGC" selectedScreen="PROG">)" +
                          text("flight_number", "KVO123") + "</screen></graphics>";
