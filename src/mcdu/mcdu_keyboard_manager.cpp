@@ -163,9 +163,9 @@ void McduKeyboardManager::onMouseClickBtn(const Event& click) {
     const McduKey& key = *click.currentTargetAs<McduKey>();
     if (!answers(key))
         return;
+    constexpr KeyType writing[] = {KEYTYPE_ALPHANUMERICKEY, KEYTYPE_CLRKEY, KEYTYPE_PLUSMINUS};
     const auto type = typeOf(key.name());
-    const bool writes =
-        type == KEYTYPE_ALPHANUMERICKEY || type == KEYTYPE_CLRKEY || type == KEYTYPE_PLUSMINUS;
+    const bool writes = type && std::ranges::find(writing, *type) != std::end(writing);
     if (!writes || countedKeysAtPress_ == countedKeys_)
         processBtnClick(key.name());
     onGetMouseKeyListener(key.name());
