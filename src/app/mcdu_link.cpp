@@ -30,13 +30,20 @@ bool McduLink::drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
                                             std::move(gotoNextStep), std::move(owner.pending)});
 }
 
+// The keyboard stays open, with the trainee's entry, while a drill still waits for a text.
 void McduLink::disableKeyboard() {
-    mcdu_.keyboard.setEnabled(false);
-    mcdu_.drillKeys.keepOpenForText();
+    mcdu_.keyboard.keyCounted();
+    if (mcdu_.drillKeys.waitsForText())
+        mcdu_.drillKeys.keepOpenForText();
+    else
+        mcdu_.keyboard.setEnabled(false);
 }
 
+// What the trainee is typing for another drill's key stays.
 void McduLink::clearScratchPad() {
-    mcdu_.scratchPad.clearAll();
+    mcdu_.keyboard.keyCounted();
+    if (!mcdu_.drillKeys.waitsForText())
+        mcdu_.scratchPad.clearAll();
     mcdu_.drillKeys.setScratchPadValue();
 }
 

@@ -31,9 +31,11 @@ public:
     /// drill is to judge as any other control.
     [[nodiscard]] virtual bool drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
                                                std::function<void()> gotoNextStep) = 0;
-    /// A panel command or a finished key has concerned one of the MCDU's keys.
+    /// A panel command or a finished key has concerned one of the MCDU's keys. The keyboard stays
+    /// open while a drill still waits for a text.
     virtual void disableKeyboard() = 0;
-    /// One of the MCDU's keys has completed a step, and the next is about to run.
+    /// One of the MCDU's keys has completed a step, and the next is about to run. The scratchpad is
+    /// emptied, unless the trainee is typing for another drill's key.
     virtual void clearScratchPad() = 0;
     /// Withdraws whatever the drill armed.
     virtual void resetDrill() = 0;

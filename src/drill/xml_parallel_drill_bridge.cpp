@@ -71,6 +71,11 @@ void XmlParallelDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
         context_.reopenPanel(lastOpenPanal_);
 }
 
+QString XmlParallelDrillBridge::seenPanel() const {
+    const Panel* panel = context_.panels.getCurrentDisplayedPanel();
+    return panel && panel->visible() ? panel->name() : QString();
+}
+
 bool XmlParallelDrillBridge::expectsMcduKey(const XmlDrillSteps& step) {
     return std::ranges::any_of(step.getKeys(), [](const XmlDrillKey& key) {
         return key.getPanel().toUpper() == PanelManager::FMGC && key.getConditionalType().isEmpty();
@@ -78,7 +83,11 @@ bool XmlParallelDrillBridge::expectsMcduKey(const XmlDrillSteps& step) {
 }
 
 void XmlParallelDrillBridge::advance() {
+    // An MCDU screen opens that panel unseen, in place of the trainee's.
+    const QString seen = seenPanel();
     graphics_.mainDrillGraphicControlData(currentStepID_);
+    if (seenPanel() != seen)
+        context_.reopenPanel(seen);
     const XmlDrillSteps* entry = recordAt(drill_->drillSteps, ++currentStepID_);
     if (!entry) {
         currentStepID_ = 0;

@@ -43,6 +43,8 @@ private:
     ExpectedActions::Rules rules();
     void countMcduKey(std::size_t key);
     void executeMainDrillData(const XmlDrillSteps& step);
+    /// The panel that the trainee sees, if any.
+    QString seenPanel() const;
     static bool expectsMcduKey(const XmlDrillSteps& step);
     void advance();
 

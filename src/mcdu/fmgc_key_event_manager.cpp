@@ -20,17 +20,42 @@ bool wantsNoText(const McduDrillKey& key) {
     return key.keyScratchPadXmlValue && key.keyScratchPadXmlValue->isEmpty();
 }
 
+bool wantsText(const McduDrillKey& key) {
+    return key.keyScratchPadXmlValue && !key.keyScratchPadXmlValue->isEmpty() && key.pending();
+}
+
 } // namespace
 
-/// What one drill expects of the MCDU.
-struct FmgcKeyEventManager::Expectation {
-    explicit Expectation(FmgcKeyEventManager& manager)
-        : armedKey([this, &manager] { manager.mainDrillStartHandler(*this); }),
-          armedListKey([this, &manager] { manager.onListKeyPressed(*this); }) {}
+/// One key that a drill's step expects, away from the lists.
+struct FmgcKeyEventManager::Expected {
+    explicit Expected(FmgcKeyEventManager& manager)
+        : armedKey([this, &manager] { manager.mainDrillStartHandler(*this); }) {}
 
     /// Its keyElement is the name of the key to arm.
     McduDrillKey key;
     ArmedKey armedKey;
+    /// A withdrawn key's place, which the drill's next key takes.
+    bool withdrawn = false;
+};
+
+/// What one drill expects of the MCDU.
+struct FmgcKeyEventManager::Expectation {
+    explicit Expectation(FmgcKeyEventManager& manager)
+        : manager(manager), armedListKey([this, &manager] { manager.onListKeyPressed(*this); }) {}
+
+    /// A place for another key of the step. Places are never given back: the press of a key may be
+    /// what withdraws it.
+    Expected& add(const McduDrillKey& key) {
+        auto free = std::ranges::find_if(keys, [](const auto& place) { return place->withdrawn; });
+        if (free == keys.end())
+            free = keys.insert(keys.end(), std::make_unique<Expected>(manager));
+        (*free)->withdrawn = false;
+        (*free)->key = key;
+        return **free;
+    }
+
+    FmgcKeyEventManager& manager;
+    std::vector<std::unique_ptr<Expected>> keys;
     QPointer<FplnListHolder> list;
     McduDrillKey listKey;
     ArmedKey armedListKey;
@@ -54,7 +79,7 @@ void FmgcKeyEventManager::init() {
 
 bool FmgcKeyEventManager::checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
                                                const QString& scratchPadText) {
-    return keyScratchPadXmlValue == scratchPadText;
+    return keyScratchPadXmlValue && keyScratchPadXmlValue->toUpper() == scratchPadText;
 }
 
 FmgcKeyEventManager::Expectation& FmgcKeyEventManager::expectationOf(Drill drill) {
@@ -70,13 +95,14 @@ bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) 
         expectListKey(expected, *list, key);
         return true;
     }
-    expected.key = key;
     if (!key.keyScratchPadXmlValue)
         return key.keyLine.has_value();
+    // Away from a list, a line goes with an empty scratchpad only.
+    if (key.keyLine && !wantsNoText(key))
+        return true;
+    Expected& added = expected.add(key);
     if (key.keyLine) {
-        // Away from a list, a line goes with an empty scratchpad only.
-        expected.key.keyElement =
-            wantsNoText(key) ? lineSelectKey(key.keyLine->right(1), key.keyElement) : "";
+        added.key.keyElement = lineSelectKey(key.keyLine->right(1), key.keyElement);
     } else if (!wantsNoText(key)) {
         scratchPad_.enable();
         keyboard_.setEnabled(true);
@@ -87,25 +113,41 @@ bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) 
 
 void FmgcKeyEventManager::setScratchPadValue() {
     // Two drills may wait for the same key: none disarms it after another has armed it.
-    for (const auto& [drill, expected] : expectations_)
-        expected->armedKey.disarm();
-    for (const auto& [drill, expected] : expectations_)
-        if (checkScratchPadValue(expected->key.keyScratchPadXmlValue, scratchPad_.getText()))
-            keyEventInitialize(expected->armedKey, expected->key.keyElement);
+    for (const auto& [drill, expectation] : expectations_)
+        for (const auto& expected : expectation->keys)
+            expected->armedKey.disarm();
+    for (const auto& [drill, expectation] : expectations_) {
+        // One press counts one key of a step, when two of them wait for the same text.
+        QStringList armed;
+        for (const auto& expected : expectation->keys) {
+            const McduDrillKey& key = expected->key;
+            if (!expected->withdrawn && key.pending() && !armed.contains(key.keyElement) &&
+                checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText())) {
+                keyEventInitialize(expected->armedKey, key.keyElement);
+                armed << key.keyElement;
+            }
+        }
+    }
 }
 
-void FmgcKeyEventManager::mainDrillStartHandler(Expectation& expected) {
+void FmgcKeyEventManager::mainDrillStartHandler(Expected& expected) {
     keyboard_.allKeysDisable();
-    // A copy, because the next step replaces the key while this runs.
+    keyboard_.keyCounted();
+    // The key's line takes the entry that it waited for.
+    if (wantsText(expected.key))
+        scratchPad_.clearAll();
+    // A copy, because the next step may take the key's place while this runs.
     const auto gotoNextStep = expected.key.gotoNextStep;
     gotoNextStep();
     keepOpenForText();
+    setScratchPadValue();
 }
 
 void FmgcKeyEventManager::expectListKey(Expectation& expected, FplnListHolder& list,
                                         const McduDrillKey& key) {
     keyboard_.setEnabled(true);
-    if (wantsNoText(key)) {
+    // Typing stays open to the text that another key waits for.
+    if (wantsNoText(key) && !waitsForText()) {
         scratchPad_.disable();
         keyboard_.alphaKeysDisable();
         keyboard_.numricKeysDisable();
@@ -149,33 +191,43 @@ void FmgcKeyEventManager::onListKeyPressed(Expectation& expected) {
     expected.armedListKey.disarm();
     keyboard_.allKeysDisable();
     keyboard_.allKeyRemoveListener();
-    std::exchange(expected.listKey, {}).gotoNextStep();
+    keyboard_.keyCounted();
+    McduDrillKey key = std::exchange(expected.listKey, {});
+    if (wantsText(key))
+        scratchPad_.clearAll();
+    key.gotoNextStep();
     keepOpenForText();
+    setScratchPadValue();
+}
+
+bool FmgcKeyEventManager::waitsForText() const {
+    return std::ranges::any_of(expectations_, [](const auto& entry) {
+        const Expectation& expectation = *entry.second;
+        return (expectation.list && wantsText(expectation.listKey)) ||
+               std::ranges::any_of(expectation.keys, [](const auto& expected) {
+                   return !expected->withdrawn && wantsText(expected->key);
+               });
+    });
 }
 
 void FmgcKeyEventManager::keepOpenForText() {
-    const auto wantsText = [](const McduDrillKey& key) {
-        return key.keyScratchPadXmlValue && !key.keyScratchPadXmlValue->isEmpty() && key.pending();
-    };
-    for (const auto& [drill, expected] : expectations_) {
-        // Away from a list, a key with a line and a text arms nothing.
-        if ((wantsText(expected->key) && !expected->key.keyLine) ||
-            (expected->list && wantsText(expected->listKey))) {
-            scratchPad_.enable();
-            keyboard_.setEnabled(true);
-            return;
-        }
+    if (waitsForText()) {
+        scratchPad_.enable();
+        keyboard_.setEnabled(true);
     }
 }
 
 void FmgcKeyEventManager::withdraw(Drill drill) {
     // Kept, not erased: the press of one of its own keys may be what withdraws it.
     if (const auto found = expectations_.find(drill); found != expectations_.end()) {
-        Expectation& expected = *found->second;
-        expected.key = {};
-        expected.list = nullptr;
-        expected.armedKey.disarm();
-        expected.armedListKey.disarm();
+        Expectation& expectation = *found->second;
+        for (const auto& expected : expectation.keys) {
+            expected->armedKey.disarm();
+            expected->key = {};
+            expected->withdrawn = true;
+        }
+        expectation.list = nullptr;
+        expectation.armedListKey.disarm();
     }
 }
 

@@ -30,8 +30,11 @@ struct McduDrillKey {
 /// scratchpad and the list stand as the drill expects.
 ///
 /// Each drill that plays at the same time, the main one and the parallel ones, has keys of its own:
-/// a key beside a list's row and one other key. A drill's next key takes the place of its last,
-/// and leaves the other drills' keys armed.
+/// a key beside a list's row and the other keys of its step, each judged by its own text. A drill's
+/// next list key takes the place of its last, and a drill's keys leave the other drills' armed.
+///
+/// The scratchpad's text is the trainee's: only typing, CLR and the press of a key that expects
+/// that text take it away.
 class FmgcKeyEventManager : public QObject {
 public:
     /// Tells apart the drills that expect keys at the same time.
@@ -55,16 +58,20 @@ public:
     /// Opens the MCDU to typing again while any drill still waits for a text, after another drill's
     /// key has closed it.
     void keepOpenForText();
+    /// Whether a drill still waits for a text to be typed.
+    bool waitsForText() const;
     /// Disarms and forgets the keys of one drill.
     void withdraw(Drill drill);
     /// Disarms and forgets every drill's keys.
     void withdraw();
 
-    /// Whether the scratchpad holds exactly what a key expects. An absent text is never held.
+    /// Whether the scratchpad holds exactly what a key expects, read in the capitals that the MCDU
+    /// types. An absent text is never held.
     static bool checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
                                      const QString& scratchPadText);
 
 private:
+    struct Expected;
     struct Expectation;
 
     Expectation& expectationOf(Drill drill);
@@ -72,7 +79,7 @@ private:
     /// Looks at every drill's list key again.
     void getDrillLilne();
     void getDrillLilne(Expectation& expected);
-    void mainDrillStartHandler(Expectation& expected);
+    void mainDrillStartHandler(Expected& expected);
     void onListKeyPressed(Expectation& expected);
     /// Arms the key of that name, if the MCDU has one (onGetKeyListener). The armed key of each
     /// drill is its lskButtonListiner, which ArmedKey::disarm takes back (removeLskButtonListiner).

@@ -32,7 +32,9 @@ void ArmedKey::disarm() {
     }
 }
 
-// The key stays accessible, so that the click which ends this press still has its effect.
+// The key stays accessible, so that the click which ends this press still has its effect: BRT
+// and DIM step the brightness, an arrow moves its list. A key that types writes nothing, since the
+// step that it completed is over.
 void ArmedKey::press() {
     key_->off(this);
     onPress_();

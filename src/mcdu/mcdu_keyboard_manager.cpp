@@ -122,6 +122,8 @@ void McduKeyboardManager::listenToKeys(const Sprite& panel) {
     for (DisplayObject* child : panel.children()) {
         if (auto* key = dynamic_cast<McduKey*>(child)) {
             key->setAlwaysAnswers(key->name() == u"brt" || key->name() == u"dim");
+            // Before the press listener of an armed key, which may count it.
+            key->on(Pointer::Down, this, &McduKeyboardManager::onMousePressBtn);
             key->on(Pointer::Click, this, &McduKeyboardManager::onMouseClickBtn);
         }
     }
@@ -153,11 +155,19 @@ bool McduKeyboardManager::answers(const McduKey& key) {
     return key.accessible() || (type == KEYTYPE_ARROWKEY && key.pressAllowed());
 }
 
+void McduKeyboardManager::onMousePressBtn() {
+    countedKeysAtPress_ = countedKeys_;
+}
+
 void McduKeyboardManager::onMouseClickBtn(const Event& click) {
     const McduKey& key = *click.currentTargetAs<McduKey>();
     if (!answers(key))
         return;
-    processBtnClick(key.name());
+    constexpr KeyType writing[] = {KEYTYPE_ALPHANUMERICKEY, KEYTYPE_CLRKEY, KEYTYPE_PLUSMINUS};
+    const auto type = typeOf(key.name());
+    const bool writes = type && std::ranges::find(writing, *type) != std::end(writing);
+    if (!writes || countedKeysAtPress_ == countedKeys_)
+        processBtnClick(key.name());
     onGetMouseKeyListener(key.name());
 }
 

@@ -56,6 +56,10 @@ public:
     void arrowKeysDisable(const QStringList& directions) { setAccessible(directions, false); }
     /// All but the page keys, BRT and DIM.
     void allKeysDisable();
+    /// A drill has counted a key, or changed the MCDU's keys. The click that ends a press made
+    /// before types, clears and signs nothing: what it would write belongs to the step that is
+    /// over.
+    void keyCounted() { ++countedKeys_; }
     /// Takes the clicks of the panel's keys. Those of BRT and DIM step the brightness whatever the
     /// drill expects; the others act while their key is accessible.
     void listenToKeys(const Sprite& panel);
@@ -73,6 +77,7 @@ private:
     std::vector<McduKey*> keysNamed(const QStringList& words) const;
     void setAccessible(const QStringList& words, bool accessible);
     static bool answers(const McduKey& key);
+    void onMousePressBtn();
     void onMouseClickBtn(const Event& click);
     void onKeyDown(const KeyEvent& event);
     void toggleSign();
@@ -84,6 +89,8 @@ private:
     bool enabled_ = false;
     /// Further presses of +/- turn the sign that it has just typed.
     bool capturingPlusMinusKey_ = false;
+    unsigned countedKeys_ = 0;
+    unsigned countedKeysAtPress_ = 0;
 };
 
 } // namespace a320

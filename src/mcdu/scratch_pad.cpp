@@ -2,12 +2,13 @@
 
 namespace a320 {
 
+// The trainee's entry outlives the panel's openings. What a drill has written into the field covers
+// it until the next redraw.
 void ScratchPad::initialise(TextField& field) {
+    const bool covered = scratchPad_ == &field && field.text() != shownText();
     scratchPad_ = &field;
-    if (field.text() == getText())
-        field.setText({});
-    textQueue_.clear();
-    currentSubSystemName_ = SYSTEM_FMGC;
+    if (!covered)
+        redraw();
 }
 
 bool ScratchPad::addChar(QChar character) {
@@ -32,7 +33,12 @@ bool ScratchPad::addChar(QChar character) {
 }
 
 void ScratchPad::doClr() {
-    if (std::exchange(brtLvlOnScreen_, false) || isMessageDisplayed())
+    // With the bar up, CLR takes the bar alone, and what it covered shows again.
+    if (brtLvlOnScreen_) {
+        removeBrightnessBar();
+        return;
+    }
+    if (isMessageDisplayed())
         pop();
     else if (textQueue_.empty())
         push(ScratchPadLine::CLR);
@@ -53,7 +59,6 @@ void ScratchPad::clear() {
     if (!enabled_)
         return;
     pop();
-    // If the bar was up it has just gone, and its timer must not take the line beneath.
     brtLvlOnScreen_ = false;
     redraw();
 }
@@ -99,12 +104,13 @@ bool ScratchPad::removeMessage(const ScratchPadLine& message) {
     return found;
 }
 
-// The bar shows also while the scratchpad takes no typing.
+// The bar shows also while the scratchpad takes no typing. It covers the stack's top line, which
+// stays the trainee's and shows again when the bar goes.
 void ScratchPad::showBrightnessLevel(int level, int highestLevel) {
-    removeBrightnessBar();
-    replaceTop('-' + QString(level, u'█') + QString(highestLevel - level, u'░') + '+');
+    brtLvlBar_ = '-' + QString(level, u'█') + QString(highestLevel - level, u'░') + '+';
     brtLvlOnScreen_ = true;
     brtLvlTimer_.restart();
+    redraw();
 }
 
 void ScratchPad::switchToSubSystem(const QString& name) {
@@ -129,10 +135,8 @@ void ScratchPad::pop() {
 }
 
 void ScratchPad::removeBrightnessBar() {
-    if (std::exchange(brtLvlOnScreen_, false)) {
-        pop();
+    if (std::exchange(brtLvlOnScreen_, false))
         redraw();
-    }
 }
 
 // A message stays beneath the new line.
@@ -143,11 +147,16 @@ void ScratchPad::replaceTop(const QString& text) {
     redraw();
 }
 
+QString ScratchPad::shownText() const {
+    return brtLvlOnScreen_ ? brtLvlBar_ : getText();
+}
+
 void ScratchPad::redraw() {
     if (!scratchPad_)
         return;
-    scratchPad_->setText(getText());
-    scratchPad_->setColour(textQueue_.empty() ? Colours::WHITE : textQueue_.back().colour);
+    scratchPad_->setText(shownText());
+    const bool white = brtLvlOnScreen_ || textQueue_.empty();
+    scratchPad_->setColour(white ? Colours::WHITE : textQueue_.back().colour);
 }
 
 } // namespace a320

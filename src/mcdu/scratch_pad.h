@@ -17,7 +17,8 @@ public:
     static constexpr auto SYSTEM_FMGC = "SYSTEM_FMGC";
     static constexpr auto SYSTEM_PELORIN = "SYSTEM_PELORIN";
 
-    /// Starts again with an empty stack. What a drill has written into the field stays.
+    /// Takes the field of a panel that has just opened, and shows the stack there again. What a
+    /// drill has written into the field stays.
     void initialise(TextField& field);
 
     /// Says whether the character was taken.
@@ -30,7 +31,7 @@ public:
     void clear();
     void clearAll();
 
-    /// The top line, be it a message.
+    /// The top line, be it a message. The brightness bar is not part of it.
     QString getText() const { return textQueue_.empty() ? QString() : textQueue_.back().text; }
     int getNumChars() const { return static_cast<int>(getText().size()); }
     /// Empty outside the text.
@@ -47,7 +48,7 @@ public:
     /// Says whether the message was in the stack.
     bool removeMessage(const ScratchPadLine& message);
 
-    /// Takes the place of the typed text for a second.
+    /// Covers the top line for a second.
     void showBrightnessLevel(int level, int highestLevel);
     /// Each subsystem has a stack of its own.
     void switchToSubSystem(const QString& name);
@@ -60,6 +61,8 @@ private:
     void pop();
     void removeBrightnessBar();
     void replaceTop(const QString& text);
+    /// The bar, or else the top line.
+    QString shownText() const;
     void redraw();
 
     Stack textQueue_;
@@ -68,6 +71,7 @@ private:
     QPointer<TextField> scratchPad_;
     bool enabled_ = true;
     bool brtLvlOnScreen_ = false;
+    QString brtLvlBar_;
     Timer brtLvlTimer_{1, Timer::Once, [this] { removeBrightnessBar(); }};
 };
 

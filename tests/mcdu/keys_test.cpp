@@ -18,8 +18,9 @@ TEST(McduKeys, TheComputersKeyboardTypesWhetherOrNotThePanelIsOpen) {
         drill.key(name);
         EXPECT_EQ(drill.scratchPad(), expected) << name;
     }
+    drill.open("ELEC");
     drill.open("FMGC");
-    EXPECT_EQ(drill.scratchPad(), "");
+    EXPECT_EQ(drill.scratchPad(), "AB12./-5-");
 }
 
 TEST(McduKeys, CapitalsAndShiftedSignsTypeAsTheyRead) {

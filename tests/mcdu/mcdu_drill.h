@@ -63,4 +63,51 @@ private:
     }
 };
 
+/// A main drill whose first step starts a parallel drill of two steps. Unless told otherwise, the
+/// parallel drill's second step waits for nothing that the trainee does here.
+class ParallelMcduDrill : public DrillDeck, public McduUser {
+public:
+    struct Parallel {
+        QString attributes;
+        QString nextKeys = R"(<key action="ELEC.gen1"/>)";
+        QString nextAttributes;
+        /// The `graphics` elements of the parallel graphic control, from its step 0.
+        QString graphics;
+        /// The screens of the main drill's graphics step where the parallel drill starts.
+        QString mainScreens;
+    };
+
+    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
+                      const Parallel& parallel)
+        : DrillDeck(drillOf(mainKeys, parallelKeys, parallel)),
+          McduUser(static_cast<Deck&>(*this)) {
+        Trainee(*this).play();
+        wait(0.05);
+    }
+    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
+                      const QString& parallelAttributes = {},
+                      const QString& nextParallelKeys = R"(<key action="ELEC.gen1"/>)")
+        : ParallelMcduDrill(
+              mainKeys, parallelKeys,
+              Parallel{.attributes = parallelAttributes, .nextKeys = nextParallelKeys}) {}
+
+    int parallelStep() { return trainer().drillRunners.parallelDrill1.currentStepID(); }
+
+private:
+    static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys,
+                             const Parallel& parallel) {
+        const QString steps =
+            QString(R"(<p><steps><drill step="1" %1>%2</drill>
+            <drill step="2" %3>%4</drill></steps></p>)")
+                .arg(parallel.attributes, parallelKeys, parallel.nextAttributes, parallel.nextKeys);
+        return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
+            <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
+                             .arg(mainKeys),
+                .graphics =
+                    "<graphics/><graphics>" + parallel.mainScreens + "</graphics><graphics/>",
+                .files = {{"parallel_drill1", steps},
+                          {"parallel_graphic_control1", "<p>" + parallel.graphics + "</p>"}}};
+    }
+};
+
 } // namespace a320

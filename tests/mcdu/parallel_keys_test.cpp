@@ -5,35 +5,6 @@ namespace {
 
 const auto key = [](auto... parts) { return McduDrill::keyXml(parts...); };
 
-/// A main drill whose first step starts a parallel drill of two steps. Unless told otherwise, the
-/// parallel drill's second step waits for nothing that the trainee does here.
-class ParallelMcduDrill : public DrillDeck, public McduUser {
-public:
-    ParallelMcduDrill(const QString& mainKeys, const QString& parallelKeys,
-                      const QString& parallelAttributes = {},
-                      const QString& nextParallelKeys = R"(<key action="ELEC.gen1"/>)")
-        : DrillDeck(drillOf(mainKeys, parallelKeys, parallelAttributes, nextParallelKeys)),
-          McduUser(static_cast<Deck&>(*this)) {
-        Trainee(*this).play();
-        wait(0.05);
-    }
-
-    int parallelStep() { return trainer().drillRunners.parallelDrill1.currentStepID(); }
-
-private:
-    static DrillText drillOf(const QString& mainKeys, const QString& parallelKeys,
-                             const QString& parallelAttributes, const QString& nextParallelKeys) {
-        const QString parallel = QString(R"(<p><steps><drill step="1" %1>%2</drill>
-            <drill step="2">%3</drill></steps></p>)")
-                                     .arg(parallelAttributes, parallelKeys, nextParallelKeys);
-        return {.steps = QString(R"(<drill step="0"><key action="PLAY"/></drill>
-            <drill step="1" parallel1="true">%1</drill><drill step="2"/>)")
-                             .arg(mainKeys),
-                .graphics = "<graphics/><graphics/><graphics/>",
-                .files = {{"parallel_drill1", parallel}, {"parallel_graphic_control1", "<p/>"}}};
-    }
-};
-
 TEST(ParallelMcduKeys, AParallelStepsMcduKeyEndsThatStepAndLeavesTheMainDrillWhereItIs) {
     struct Case {
         const char* name;

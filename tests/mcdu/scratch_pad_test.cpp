@@ -105,6 +105,27 @@ TEST_F(ScratchPadTest, TheBrightnessBarShowsForASecondAfterTheLastStep) {
     EXPECT_EQ(field.text(), "A");
 }
 
+TEST_F(ScratchPadTest, TheBrightnessBarCoversTheEntryWithoutTakingIt) {
+    type("AB");
+    display.decreaseScreenBrightness();
+    EXPECT_TRUE(field.text().endsWith("░+"));
+    EXPECT_EQ(pad.getText(), "AB");
+    pad.doClr();
+    EXPECT_EQ(field.text(), "AB");
+    display.increaseScreenBrightness();
+    wait(1.1);
+    EXPECT_EQ(field.text(), "AB");
+
+    // Opening the panel again shows the entry, unless a drill has written over it.
+    pad.initialise(field);
+    EXPECT_EQ(field.text(), "AB");
+    field.setText("DRILL");
+    pad.initialise(field);
+    EXPECT_EQ(field.text(), "DRILL");
+    type("C");
+    EXPECT_EQ(field.text(), "ABC");
+}
+
 TEST_F(ScratchPadTest, APageJudgesNumbers) {
     constexpr McduPage::Limits speed{100, 350, 3, 3};
     const std::tuple<const char*, std::optional<double>, const char*> cases[] = {
