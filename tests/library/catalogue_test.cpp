@@ -1,5 +1,6 @@
 #include "stage/stage.h"
 #include "stage/text_field.h"
+#include "support/drill_deck.h"
 #include "support/mobile_device.h"
 
 namespace a320 {
@@ -176,6 +177,23 @@ TEST_F(Catalogue, ADrillThatCannotBeStartedLeadsBackByATap) {
         deck->click("root/mainDrillLdr");
         EXPECT_EQ(rows().size(), 4);
     }
+}
+
+TEST_F(Catalogue, TheBundledDrillsAreListedInThePhaseTheyStartIn) {
+    service.drills.clear();
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    logIn();
+    const auto phaseOf = [&](const QString& drill) {
+        return deck->texts("root/containerMc/content/" + drill).value(2);
+    };
+    EXPECT_EQ(phaseOf("Engine fire in flight"), "Cruise");
+    EXPECT_EQ(phaseOf("MCDU preparation"), "On the stand");
+    EXPECT_EQ(phaseOf("Take-off"), "Lined up");
+
+    // A phase with a blank in it still finds its drill.
+    press(deck->get<Sprite>("root/containerMc/content/MCDU preparation"));
+    awaitDrill(*deck);
+    EXPECT_FALSE(shown("appManager"));
 }
 
 } // namespace
