@@ -1,3 +1,4 @@
+#include "library/touch_list/touch_list.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
 #include "support/drill_deck.h"
@@ -177,6 +178,43 @@ TEST_F(Catalogue, ADrillThatCannotBeStartedLeadsBackByATap) {
         deck->click("root/mainDrillLdr");
         EXPECT_EQ(rows().size(), 4);
     }
+}
+
+TEST_F(Catalogue, EachNewListShowsFromItsFirstRowAndADownloadLeavesTheViewWhereItIs) {
+    for (int index = 0; index < 40; ++index)
+        service.addDrill({.name = QString("Drill %1").arg(index), .system = "HYD"});
+    logIn();
+    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
+    const auto scrollDown = [&] {
+        deck->move("root/containerMc", 0.5, 0.9);
+        deck->down();
+        for (int move = 0; move < 8; ++move)
+            deck->moveBy({0, -150});
+        deck->up();
+    };
+    scrollDown();
+    deck->wait(0.1);
+    downloadAll();
+    const double place = list.offset();
+    ASSERT_LT(place, -500);
+    deck->wait(3);
+    EXPECT_EQ(list.offset(), place);
+
+    // Applied while the list still glides, and from its end.
+    chooseSystem("ENG");
+    scrollDown();
+    EXPECT_THAT(apply(), ElementsAre("Fire*", "Stall*"));
+    EXPECT_EQ(list.offset(), 0);
+    chooseSystem("HYD");
+    scrollDown();
+    deck->wait(3);
+    EXPECT_EQ(apply().front(), "Leak*");
+    EXPECT_EQ(list.offset(), 0);
+
+    scrollDown();
+    setReachable(false);
+    EXPECT_EQ(rows().front(), "Leak*");
+    EXPECT_EQ(list.offset(), 0);
 }
 
 TEST_F(Catalogue, TheBundledDrillsAreListedInThePhaseTheyStartIn) {

@@ -68,7 +68,7 @@ Shape& addMarker(Sprite& row, const QString& name, double x, double width) {
 
 void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     using namespace drillColumn;
-    row.add<Shape>("rule").setTakesPointer(false);
+    row.add<Shape>("rule");
 
     constexpr QPointF dotCorner(11, 7);
     auto& dot = row.addAt<Shape>(dotCorner, "point");
@@ -98,11 +98,13 @@ double wrappedNameHeight(const ListedDrill& drill) {
 }
 
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit) {
+    // A finger finds the row anywhere on it, the blanks between the columns included.
+    const QRectF whole({}, size);
+    Shape& ground = row.graphics().clear().rect(whole, hitArea());
+    if (lit)
+        ground.rect(whole, filled(0x61A7E2, 0.9));
     row.child<Shape>("rule").clear().rect({0, size.height() - 1, size.width(), 1},
                                           filled(0xEDF0F4));
-    Shape& highlight = row.graphics().clear();
-    if (lit)
-        highlight.rect({0, 0, size.width() - 100, size.height()}, filled(0x61A7E2, 0.9));
 }
 
 } // namespace a320

@@ -49,6 +49,10 @@ void TouchList::removeListItems() {
     listTimer_.stop();
     rows_.clear();
     contentHeight_ = 0;
+    // Whatever the old content's place and speed, new content starts at its first row.
+    cancelTap();
+    motion_.restart(pointerPos().y());
+    fadeScrollBar(-10);
     layOut();
 }
 

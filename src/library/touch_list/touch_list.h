@@ -23,8 +23,9 @@ public:
     void addListItem(std::unique_ptr<ITouchListItemRenderer> row);
     /// Leaves a gap: the rows below keep their places.
     void removeListItem(std::size_t position);
+    /// Also stops any glide: the rows added next show from the top, and take taps at once.
     void removeListItems();
-    /// Call before adding the rows of a new filter: brings the offset back into their range.
+    /// Call before adding the rows of a new filter.
     void filterList() { listTimer_.start(); }
     void resize(double width, double height);
 
