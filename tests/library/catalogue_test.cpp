@@ -31,6 +31,20 @@ QStringList cutBy(const Sprite& root, const DisplayObject& drawer) {
     return cut;
 }
 
+/// The contrast of two colours, from 1 to 21, as accessibility guidelines reckon it.
+double contrast(QColor one, QColor other) {
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 class Catalogue : public MobileDevice {
 protected:
     Catalogue() {
@@ -75,6 +89,28 @@ TEST_F(Catalogue, TheSettingsDimTheListCutNoWordAndLeaveTheConnectionInSight) {
     EXPECT_FALSE(shown("scrim"));
     EXPECT_EQ(deck->texts("root"), before);
     EXPECT_GT(drawer.stageBounds().left(), Stage::area.right() - 1);
+}
+
+TEST_F(Catalogue, AnOpenDropDownIsDrawnAsTheScreensOtherControlsAndReadsClearly) {
+    logIn();
+    for (const auto& [dropDown, list] : {std::pair{"selectSystem", "systemScrollList"},
+                                         std::pair{"refineSearch", "selectRefineList"}}) {
+        deck->click(QString("root/") + dropDown + "/hitMc");
+        const QImage picture = deck->picture().convertToFormat(QImage::Format_RGB32);
+        const auto pixel = [&](QPointF at) {
+            return picture.pixelColor((at * picture.width() / Stage::area.width()).toPoint());
+        };
+        const QRectF heading = deck->find(QString("root/") + dropDown + "/hitMc").stageBounds();
+        const QColor face = pixel(heading.topLeft() + QPointF(4, 4));
+        for (const QString& label : deck->texts(QString("root/") + list)) {
+            const auto& field = deck->get<TextField>(QString("root/") + list + "/text=" + label);
+            const QColor ground = pixel({heading.right() - 6, field.stageBounds().center().y()});
+            EXPECT_EQ(ground, face) << label.toStdString();
+            EXPECT_GE(contrast(QColor::fromRgb(field.colour()), ground), 4.5)
+                << label.toStdString();
+        }
+        deck->click(QString("root/") + dropDown + "/hitMc");
+    }
 }
 
 TEST_F(Catalogue, FiltersTakeEffectWhenApplied) {

@@ -2,6 +2,8 @@
 
 #include "library/touch_list/touch_list.h"
 
+#include <vector>
+
 namespace a320 {
 
 /// A filter's heading, and below it a list of choices that closes when one is tapped.
@@ -25,6 +27,8 @@ private:
     void onChoice(const ListItemEvent& event);
 
     Shape& shadow_;
+    /// Owned by the list in the container.
+    std::vector<class DropDownListItemRenderer*> rows_;
     Sprite& container_;
     double listHeight_;
     int chosenRow_ = 0;

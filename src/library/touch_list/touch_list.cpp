@@ -24,10 +24,15 @@ TouchList::TouchList(double width, double height)
 
 void TouchList::resize(double width, double height) {
     size_ = {width, height};
-    graphics().clear().rect({{}, size_}, filled(0xFFFFFF));
+    graphics().clear().rect({{}, size_}, filled(ground_));
     for (const auto& row : rows_)
         row->setItemWidth(width);
     layOut();
+}
+
+void TouchList::setGroundColour(Colour colour) {
+    ground_ = colour;
+    resize(listWidth(), listHeight());
 }
 
 void TouchList::addListItem(std::unique_ptr<ITouchListItemRenderer> row) {

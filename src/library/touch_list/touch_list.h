@@ -28,6 +28,8 @@ public:
     /// Call before adding the rows of a new filter.
     void filterList() { listTimer_.start(); }
     void resize(double width, double height);
+    /// What shows behind the rows, and where a pull stretches the content. White at first.
+    void setGroundColour(Colour colour);
 
 private:
     void onPress();
@@ -42,6 +44,7 @@ private:
     void showRowsInView();
 
     QSizeF size_;
+    Colour ground_ = 0xFFFFFF;
     double contentHeight_ = 0;
     Sprite& content_;
     Shape& scrollBar_;
