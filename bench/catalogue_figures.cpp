@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <ctime>
 
 namespace a320 {
 namespace {
@@ -64,21 +65,41 @@ void fillIn(Deck& deck, const ServiceProcess& service) {
     deck.move("root/login_Btn");
 }
 
-/// From the press of Log in until the catalogue is shown and its rows are all in the list.
+double threadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// From the press of Log in until the catalogue is shown and its rows are all in the list: the
+/// slowest frame, painted or not. A frame that paints nothing can still keep the next one
+/// waiting, so each frame counts the processor time of the trainer's thread, or the painted
+/// frame's whole time where that is longer. Waiting for the service is not counted, but the
+/// replies that came meanwhile are handled in the frame, as the deck lets requests finish first.
 double slowestFrameOfArrival(int drills, benchmark::State& state) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
     auto deck = mobileDeck(service, storage);
     fillIn(*deck, service);
-    const Deck::Measurement arrival = deck->measure(6, [&] {
+    const auto press = [&] {
         deck->down();
         deck->up();
-    });
+    };
+    double slowest = 0;
+    constexpr int frames = 6 * Clock::framesPerSecond;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double before = threadMs();
+        const Deck::Measurement measured = deck->measure(
+            1.0 / Clock::framesPerSecond, frame == 0 ? press : std::function<void()>());
+        slowest = std::max(slowest, threadMs() - before);
+        for (const double painted : measured.paintedMs)
+            slowest = std::max(slowest, painted);
+    }
     const auto& list = deck->get<TouchList>("root/containerMc/touchList");
     constexpr double rowHeight = 30;
     if (!deck->find("root/drillListMc").shown() || list.contentHeight() < drills * rowHeight)
         state.SkipWithError("the catalogue was not shown whole in time");
-    return arrival.quantile(1);
+    return slowest;
 }
 
 void catalogueOf100000Drills(benchmark::State& state) {
