@@ -253,6 +253,37 @@ TEST_F(Catalogue, EachNewListShowsFromItsFirstRowAndADownloadLeavesTheViewWhereI
     EXPECT_EQ(list.offset(), 0);
 }
 
+TEST_F(Catalogue, ARowThatLeavesTheViewComesBackWithItsMarks) {
+    for (int index = 0; index < 60; ++index)
+        service.addDrill({.name = QString("Drill %1").arg(index), .system = "HYD"});
+    service.overrides["drill2.xml"] = {.status = 404};
+    logIn();
+    downloadAll();
+    deck->wait(3);
+    const QStringList marked = rows();
+    ASSERT_EQ(marked.mid(0, 3), QStringList({"Leak*", "Fire", "Pump*"}));
+
+    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
+    /// Six slow strokes of the finger, which throw nothing.
+    const auto drag = [&](double by) {
+        for (int stroke = 0; stroke < 6; ++stroke) {
+            deck->move("root/containerMc", 0.5, by < 0 ? 0.95 : 0.05);
+            deck->down();
+            for (int move = 0; move < 10; ++move)
+                deck->moveBy({0, by / 10});
+            deck->wait(0.1);
+            deck->up();
+            deck->wait(1);
+        }
+    };
+    drag(-400);
+    EXPECT_LT(list.offset(), -1000);
+    EXPECT_EQ(rows().back(), "Drill 59*");
+    drag(400);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(rows(), marked);
+}
+
 TEST_F(Catalogue, TheBundledDrillsAreListedInThePhaseTheyStartIn) {
     service.drills.clear();
     service.addFolder(options.runtime.dataDirectory + "/XML");
