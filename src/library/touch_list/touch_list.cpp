@@ -38,7 +38,8 @@ void TouchList::setGroundColour(Colour colour) {
 
 void TouchList::addListItem(std::unique_ptr<ITouchListItemRenderer> row) {
     take(*row);
-    append({.height = row->drawnHeight(), .row = std::move(row)});
+    const double height = row->drawnHeight();
+    append({.height = height, .row = std::move(row)});
     layOut();
 }
 
