@@ -6,6 +6,8 @@
 
 namespace a320 {
 
+class DropDownListItemRenderer;
+
 /// A filter's heading, and below it a list of choices that closes when one is tapped.
 class FilterDropDown : public Sprite {
 public:
@@ -28,7 +30,7 @@ private:
 
     Shape& shadow_;
     /// Owned by the list in the container.
-    std::vector<class DropDownListItemRenderer*> rows_;
+    std::vector<DropDownListItemRenderer*> rows_;
     Sprite& container_;
     double listHeight_;
     int chosenRow_ = 0;
