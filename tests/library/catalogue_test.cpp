@@ -1,5 +1,7 @@
+#include "library/touch_list/touch_list.h"
 #include "stage/stage.h"
 #include "stage/text_field.h"
+#include "support/drill_deck.h"
 #include "support/mobile_device.h"
 
 namespace a320 {
@@ -27,6 +29,20 @@ QStringList cutBy(const Sprite& root, const DisplayObject& drawer) {
             cut << field->text();
     }
     return cut;
+}
+
+/// The contrast of two colours, from 1 to 21, as accessibility guidelines reckon it.
+double contrast(QColor one, QColor other) {
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 class Catalogue : public MobileDevice {
@@ -73,6 +89,28 @@ TEST_F(Catalogue, TheSettingsDimTheListCutNoWordAndLeaveTheConnectionInSight) {
     EXPECT_FALSE(shown("scrim"));
     EXPECT_EQ(deck->texts("root"), before);
     EXPECT_GT(drawer.stageBounds().left(), Stage::area.right() - 1);
+}
+
+TEST_F(Catalogue, AnOpenDropDownIsDrawnAsTheScreensOtherControlsAndReadsClearly) {
+    logIn();
+    for (const auto& [dropDown, list] : {std::pair{"selectSystem", "systemScrollList"},
+                                         std::pair{"refineSearch", "selectRefineList"}}) {
+        deck->click(QString("root/") + dropDown + "/hitMc");
+        const QImage picture = deck->picture().convertToFormat(QImage::Format_RGB32);
+        const auto pixel = [&](QPointF at) {
+            return picture.pixelColor((at * picture.width() / Stage::area.width()).toPoint());
+        };
+        const QRectF heading = deck->find(QString("root/") + dropDown + "/hitMc").stageBounds();
+        const QColor face = pixel(heading.topLeft() + QPointF(4, 4));
+        for (const QString& label : deck->texts(QString("root/") + list)) {
+            const auto& field = deck->get<TextField>(QString("root/") + list + "/text=" + label);
+            const QColor ground = pixel({heading.right() - 6, field.stageBounds().center().y()});
+            EXPECT_EQ(ground, face) << label.toStdString();
+            EXPECT_GE(contrast(QColor::fromRgb(field.colour()), ground), 4.5)
+                << label.toStdString();
+        }
+        deck->click(QString("root/") + dropDown + "/hitMc");
+    }
 }
 
 TEST_F(Catalogue, FiltersTakeEffectWhenApplied) {
@@ -176,6 +214,91 @@ TEST_F(Catalogue, ADrillThatCannotBeStartedLeadsBackByATap) {
         deck->click("root/mainDrillLdr");
         EXPECT_EQ(rows().size(), 4);
     }
+}
+
+TEST_F(Catalogue, EachNewListShowsFromItsFirstRowAndADownloadLeavesTheViewWhereItIs) {
+    for (int index = 0; index < 40; ++index)
+        service.addDrill({.name = QString("Drill %1").arg(index), .system = "HYD"});
+    logIn();
+    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
+    const auto scrollDown = [&] {
+        deck->move("root/containerMc", 0.5, 0.9);
+        deck->down();
+        for (int move = 0; move < 8; ++move)
+            deck->moveBy({0, -150});
+        deck->up();
+    };
+    scrollDown();
+    deck->wait(0.1);
+    downloadAll();
+    const double place = list.offset();
+    ASSERT_LT(place, -500);
+    deck->wait(3);
+    EXPECT_EQ(list.offset(), place);
+
+    // Applied while the list still glides, and from its end.
+    chooseSystem("ENG");
+    scrollDown();
+    EXPECT_THAT(apply(), ElementsAre("Fire*", "Stall*"));
+    EXPECT_EQ(list.offset(), 0);
+    chooseSystem("HYD");
+    scrollDown();
+    deck->wait(3);
+    EXPECT_EQ(apply().front(), "Leak*");
+    EXPECT_EQ(list.offset(), 0);
+
+    scrollDown();
+    setReachable(false);
+    EXPECT_EQ(rows().front(), "Leak*");
+    EXPECT_EQ(list.offset(), 0);
+}
+
+TEST_F(Catalogue, ARowThatLeavesTheViewComesBackWithItsMarks) {
+    for (int index = 0; index < 60; ++index)
+        service.addDrill({.name = QString("Drill %1").arg(index), .system = "HYD"});
+    service.overrides["drill2.xml"] = {.status = 404};
+    logIn();
+    downloadAll();
+    deck->wait(3);
+    const QStringList marked = rows();
+    ASSERT_EQ(marked.mid(0, 3), QStringList({"Leak*", "Fire", "Pump*"}));
+
+    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
+    /// Six slow strokes of the finger, which throw nothing.
+    const auto drag = [&](double by) {
+        for (int stroke = 0; stroke < 6; ++stroke) {
+            deck->move("root/containerMc", 0.5, by < 0 ? 0.95 : 0.05);
+            deck->down();
+            for (int move = 0; move < 10; ++move)
+                deck->moveBy({0, by / 10});
+            deck->wait(0.1);
+            deck->up();
+            deck->wait(1);
+        }
+    };
+    drag(-400);
+    EXPECT_LT(list.offset(), -1000);
+    EXPECT_EQ(rows().back(), "Drill 59*");
+    drag(400);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(rows(), marked);
+}
+
+TEST_F(Catalogue, TheBundledDrillsAreListedInThePhaseTheyStartIn) {
+    service.drills.clear();
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    logIn();
+    const auto phaseOf = [&](const QString& drill) {
+        return deck->texts("root/containerMc/content/" + drill).value(2);
+    };
+    EXPECT_EQ(phaseOf("Engine fire in flight"), "Cruise");
+    EXPECT_EQ(phaseOf("MCDU preparation"), "On the stand");
+    EXPECT_EQ(phaseOf("Take-off"), "Lined up");
+
+    // A phase with a blank in it still finds its drill.
+    press(deck->get<Sprite>("root/containerMc/content/MCDU preparation"));
+    awaitDrill(*deck);
+    EXPECT_FALSE(shown("appManager"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@ protected:
     QString notice() {
         EXPECT_TRUE(shown("loginMc"));
         EXPECT_FALSE(shown("_ldr") || shown("loginLoaderMc") || shown("loggedInHeader"));
+        // The place of the button is never left an empty bar.
+        EXPECT_TRUE(shown("login_Btn") || shown("retryHint"));
         return QString(shown("incorrectLoginDetails") ? "rejected" : "") +
                (shown("_loginPanel/noInternatDetect") ? "unreachable" : "");
     }
@@ -98,7 +100,7 @@ TEST_F(Login, WithoutAServiceTheFormSaysSoAndCanBeTriedAgain) {
     service.setReachable(false);
     logIn();
     EXPECT_EQ(notice(), "unreachable");
-    EXPECT_FALSE(shown("login_Btn") || shown("retryHint"));
+    EXPECT_TRUE(shown("login_Btn/disarmed"));
 
     setReachable(true);
     EXPECT_TRUE(service.requests.empty());

@@ -61,14 +61,32 @@ TEST(ListMotion, GlidesOnWithItsLastMove) {
 class TouchListTest : public BareStage {
 protected:
     TouchListTest() {
-        for (int index = 0; index < 2000; ++index) {
+        fill(2000);
+        list.on(ListItemEvent::ITEM_SELECTED, &stage,
+                [this](const ListItemEvent& event) { selected.push_back(event.renderer.index()); });
+    }
+
+    void fill(int count) {
+        for (int index = 0; index < count; ++index) {
             auto row = std::make_unique<TouchListItemRenderer>(
-                ListedDrill{.index = index, .name = "A drill's name"});
+                ListedDrill{.index = index, .name = "A drill's name", .f_phase = "Cruise"});
             row->setItemHeight(30);
             list.addListItem(std::move(row));
         }
-        list.on(ListItemEvent::ITEM_SELECTED, &stage,
-                [this](const ListItemEvent& event) { selected.push_back(event.renderer.index()); });
+    }
+
+    /// A quick upward throw from the foot of the list, left to glide.
+    void fling() {
+        stage.pointer().press({60, 440});
+        for (const double y : {300.0, 200.0})
+            stage.pointer().move({60, y});
+        stage.pointer().release({60, 200});
+        wait(0.05);
+    }
+
+    TouchListItemRenderer& shownRow(int place) {
+        return dynamic_cast<TouchListItemRenderer&>(
+            *list.child<Sprite>("content").children().at(place));
     }
 
     void tap(QPointF at, double seconds = 0.05, QPointF slip = {}) {
@@ -81,14 +99,86 @@ protected:
     std::vector<int> selected;
 };
 
-TEST_F(TouchListTest, OnlyAStillTapOnWhatARowDrawsSelectsIt) {
-    tap({60, 45}, 0);
-    tap({400, 45});
-    EXPECT_THAT(selected, IsEmpty());
-    tap({60, 45});
-    EXPECT_THAT(selected, ElementsAre(1));
-    tap({60, 45}, 0.05, {1, 0});
-    EXPECT_THAT(selected, ElementsAre(1));
+/// Every part of a row, blanks included: the dot, the name, the gap after it, the empty system
+/// column, the phase, the saved mark, the busy indicator and the blank at the right end.
+constexpr double partsOfARow[] = {16, 60, 400, 500, 700, 821, 840, 895};
+
+TEST_F(TouchListTest, AStillTapAnywhereOnARowSelectsIt) {
+    shownRow(1).pressHandler();
+    for (const double x : partsOfARow) {
+        selected.clear();
+        tap({x, 45});
+        EXPECT_THAT(selected, ElementsAre(1)) << x;
+        wait(0.5);
+    }
+}
+
+TEST_F(TouchListTest, NoPartOfARowIsSelectedByADragOrDuringAGlide) {
+    for (const double x : partsOfARow) {
+        tap({x, 45}, 0);
+        tap({x, 45}, 0.05, {1, 0});
+
+        // A drag that comes back to end on the row it began on.
+        stage.pointer().press({x, 45});
+        wait(0.05);
+        stage.pointer().move({x, 70});
+        stage.pointer().move({x, 45});
+        stage.pointer().release({x, 45});
+        wait(1);
+
+        // A tap on a gliding list stops it, and selects nothing.
+        fling();
+        tap({x, 45});
+        const double stopped = list.offset();
+        wait(0.2);
+        EXPECT_EQ(list.offset(), stopped) << x;
+        wait(1);
+        EXPECT_THAT(selected, IsEmpty()) << x;
+    }
+}
+
+TEST_F(TouchListTest, NewRowsShowFromTheTopWhereverTheOldOnesStood) {
+    enum class Stood { Scrolled, Gliding, PulledBeyondTheEnd, UnderTheFinger };
+    for (const Stood stood :
+         {Stood::Scrolled, Stood::Gliding, Stood::PulledBeyondTheEnd, Stood::UnderTheFinger}) {
+        for (const int count : {5, 300, 2000}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(stood) << ", " << count);
+            list.removeListItems();
+            fill(2000);
+            fling();
+            if (stood != Stood::Gliding)
+                wait(2);
+            if (stood == Stood::PulledBeyondTheEnd) {
+                stage.pointer().press({60, 400});
+                stage.pointer().move({60, 400 - 60000});
+                stage.pointer().release({60, 400 - 60000});
+            }
+            if (stood == Stood::UnderTheFinger) {
+                stage.pointer().press({60, 400});
+                stage.pointer().move({60, 350});
+            }
+            ASSERT_LT(list.offset(), -100);
+
+            list.removeListItems();
+            list.filterList();
+            fill(count);
+            EXPECT_EQ(list.offset(), 0);
+            if (stood == Stood::UnderTheFinger) {
+                // The finger goes on dragging the new rows, from their top.
+                stage.pointer().move({60, 330});
+                EXPECT_EQ(list.offset(), count > 14 ? -20 : -std::sqrt(20.0));
+                // It may throw them too: back down to the top, where they stay.
+                stage.pointer().move({60, 350});
+                stage.pointer().release({60, 350});
+                wait(2);
+            }
+            wait(0.5);
+            EXPECT_EQ(list.offset(), 0);
+            selected.clear();
+            tap({60, 15});
+            EXPECT_THAT(selected, ElementsAre(0));
+        }
+    }
 }
 
 TEST_F(TouchListTest, TakesTapsAgainOnlyAtRestAndKeepsFewRowsOnTheStage) {

@@ -40,17 +40,31 @@ void DrillService::addFolder(const QString& folder) {
         QFile file(entry.filePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const XmlElement root = XmlElement::parse(files[entry.fileName()] = file.readAll());
+        files[entry.fileName()] = file.readAll();
+    }
+    // A drill's phase file may sort after it, so the drills are listed once all files are read.
+    for (const QFileInfo& entry : QDir(folder).entryInfoList({"*.xml"}, QDir::Files)) {
+        const XmlElement root = XmlElement::parse(files[entry.fileName()]);
         if (!root.child("files"))
             continue;
         const QString name = root.findAttribute("name").value_or(entry.baseName());
         drills.push_back({.id = QString::number(drills.size() + 1),
                           .name = name,
                           .system = systemOf(name),
-                          .phase = "Flight",
+                          .phase = phaseOf(root),
                           .refID = name.contains("fire", Qt::CaseInsensitive) ? "1" : "2",
                           .mainFile = entry.fileName()});
     }
+}
+
+QString DrillService::phaseOf(const XmlElement& mainFile) const {
+    // The phase that the drill starts in names the flight's phase, as the service's authors do.
+    const auto phaseFile =
+        mainFile.child("files").child("default_flight_phase").findAttribute("filename");
+    const auto file = files.find(phaseFile.value_or(QString()));
+    const std::optional<QString> phase =
+        file == files.end() ? std::nullopt : XmlElement::parse(file->second).findAttribute("name");
+    return phase.value_or("Flight");
 }
 
 void DrillService::addDrill(Drill drill, const QStringList& components) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/xml.h"
 #include "service/http_server.h"
 
 #include <QDateTime>
@@ -59,6 +60,8 @@ private:
     ServerReply answer(const ServerRequest& request);
     ServerReply answerApi(const ServerRequest& request) const;
     QByteArray drillList(const QString& user) const;
+    /// The name of the phase that a main file's drill starts in.
+    QString phaseOf(const XmlElement& mainFile) const;
     QByteArray updateList(const QString& since) const;
 
     HttpServer server_;

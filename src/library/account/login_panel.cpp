@@ -189,7 +189,8 @@ void LoginPanel::onUnreachable() {
     child("noInternatDetect").show();
     emailTxt_->showPlaceholder();
     pwdTxt_->clear();
-    loginButton().hide();
+    // The button stays, disarmed with the fields empty, rather than leave an empty bar.
+    checkInput();
 }
 
 void LoginPanel::logOut() {

@@ -1,7 +1,6 @@
 #include "library/catalogue/drill_list_mc.h"
 
 #include "library/drawings/catalogue.h"
-#include "library/drawings/drill_row.h"
 
 namespace a320 {
 namespace {
@@ -10,10 +9,11 @@ constexpr double rowHeight = 30;
 
 } // namespace
 
-DrillListMc::DrillListMc() {
+DrillListMc::DrillListMc() : filler_([this] { measureSlice(); }) {
     drawCatalogue(*this);
     list_ = &child<Sprite>("containerMc")
                  .add<TouchList>("touchList", drillListSize.width(), drillListSize.height());
+    list_->setRowMaker([this](std::size_t place) { return makeRow(place); });
     auto& systems = child<SelectSystem>("selectSystem");
     auto& refinements = child<SelectRefine>("refineSearch");
     armDropDown(systems, refinements);
@@ -42,35 +42,92 @@ void DrillListMc::setChoices(QStringList systems, QStringList refinements) {
     child<SelectRefine>("refineSearch").setRefineList(refinements);
 }
 
-void DrillListMc::removeRows() {
-    allDrillArr_.clear();
-    drillObjArr_.clear();
+void DrillListMc::showDrills(std::vector<ListedDrill> drills) {
+    entries_.clear();
+    entries_.reserve(drills.size());
+    for (ListedDrill& drill : drills)
+        entries_.push_back({.drill = std::move(drill)});
+    measured_ = 0;
+    places_.clear();
     list_->removeListItems();
     list_->filterList();
-    child("emptyNote").show();
+    child("emptyNote").setVisible(entries_.empty());
+    measureSlice();
 }
 
-void DrillListMc::addRow(const ListedDrill& drill) {
-    auto known = wrappedNameHeights_.constFind(drill.name);
-    if (known == wrappedNameHeights_.cend())
-        known = wrappedNameHeights_.insert(drill.name, wrappedNameHeight(drill));
-    auto row = std::make_unique<TouchListItemRenderer>(drill, *known);
+void DrillListMc::measureSlice() {
+    const std::size_t end = std::min(entries_.size(), measured_ + sliceOfDrills);
+    std::vector<double> heights;
+    heights.reserve(end - measured_);
+    for (; measured_ < end; ++measured_) {
+        Entry& entry = entries_[measured_];
+        auto known = wrappedNameHeights_.constFind(entry.drill.name);
+        if (known == wrappedNameHeights_.cend())
+            known = wrappedNameHeights_.insert(entry.drill.name,
+                                               measure_.wrappedNameHeight(entry.drill));
+        entry.wrappedNameHeight = *known;
+        heights.push_back(std::max(rowHeight, *known));
+        places_.insert(entry.drill.name, measured_);
+    }
+    list_->addMadeItems(heights);
+    if (filled())
+        filler_.stop();
+    else
+        filler_.start();
+}
+
+std::unique_ptr<ITouchListItemRenderer> DrillListMc::makeRow(std::size_t place) const {
+    const Entry& entry = entries_.at(place);
+    auto row = std::make_unique<TouchListItemRenderer>(entry.drill, entry.wrappedNameHeight);
     row->setItemHeight(rowHeight);
-    allDrillArr_.push_back(row.get());
-    drillObjArr_.insert(drill.name, row.get());
-    list_->addListItem(std::move(row));
-    child("emptyNote").hide();
+    row->setIndicator(entry.indicator);
+    return row;
 }
 
 std::vector<ListedDrill> DrillListMc::shownDrills() const {
     std::vector<ListedDrill> drills;
-    for (const TouchListItemRenderer* row : allDrillArr_)
-        drills.push_back(row->drill());
+    drills.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        drills.push_back(entry.drill);
     return drills;
 }
 
-TouchListItemRenderer* DrillListMc::rowOf(const QString& drillName) const {
-    return drillObjArr_.value(drillName);
+DrillListMc::Entry* DrillListMc::entryOf(const QString& drillName) {
+    if (const auto place = places_.constFind(drillName); place != places_.cend())
+        return &entries_[*place];
+    // Not measured into the list yet.
+    const auto found =
+        std::ranges::find(entries_.begin() + static_cast<std::ptrdiff_t>(measured_), entries_.end(),
+                          drillName, [](const Entry& entry) { return entry.drill.name; });
+    return found == entries_.end() ? nullptr : &*found;
+}
+
+TouchListItemRenderer* DrillListMc::rowAt(const Entry& entry) const {
+    const auto place = static_cast<std::size_t>(&entry - entries_.data());
+    return dynamic_cast<TouchListItemRenderer*>(list_->rowAt(place));
+}
+
+void DrillListMc::markBusy(const QString& drillName) {
+    Entry* entry = entryOf(drillName);
+    if (!entry)
+        return;
+    if (entry->indicator == TouchListItemRenderer::Indicator::Hidden)
+        entry->indicator = TouchListItemRenderer::Indicator::Shown;
+    entry->drill.isSelected = true;
+    if (TouchListItemRenderer* row = rowAt(*entry))
+        row->pressHandler();
+}
+
+void DrillListMc::markEnded(const QString& drillName, bool stored) {
+    Entry* entry = entryOf(drillName);
+    if (!entry)
+        return;
+    entry->indicator = TouchListItemRenderer::Indicator::Removed;
+    entry->drill.isSelected = stored;
+    if (TouchListItemRenderer* row = rowAt(*entry)) {
+        row->removeDownLoader();
+        row->filterSelectedList(stored);
+    }
 }
 
 } // namespace a320

@@ -2,11 +2,15 @@
 
 #include "library/catalogue/drill_filter.h"
 #include "library/catalogue/drop_downs.h"
+#include "library/drawings/drill_row.h"
 #include "library/touch_list/touch_list_item_renderer.h"
 
 namespace a320 {
 
 /// The face of the catalogue: the list of drills under its two filters.
+///
+/// A row exists only while it is in view. The drills are measured into the list a slice a frame,
+/// the first slice at once, so that no frame waits for a long catalogue.
 class DrillListMc : public Sprite {
 public:
     DrillListMc();
@@ -18,20 +22,42 @@ public:
     /// Offers each distinct entry once, in the order of first occurrence.
     void setChoices(QStringList systems, QStringList refinements);
 
-    void removeRows();
-    void addRow(const ListedDrill& drill);
+    /// Lists these in place of the drills listed before, from the top.
+    void showDrills(std::vector<ListedDrill> drills);
+    /// Every drill listed, also those still to be measured into the list.
     std::vector<ListedDrill> shownDrills() const;
-    /// Null when the filter hides that drill.
-    TouchListItemRenderer* rowOf(const QString& drillName) const;
+    /// Whether every drill listed has its place in the list.
+    bool filled() const { return measured_ == entries_.size(); }
+
+    // A drill that the filter hides is ignored.
+    void markBusy(const QString& drillName);
+    void markEnded(const QString& drillName, bool stored);
+
+    /// Drills measured into the list each frame.
+    static constexpr std::size_t sliceOfDrills = 4000;
 
 private:
+    struct Entry {
+        ListedDrill drill;
+        double wrappedNameHeight = 0;
+        TouchListItemRenderer::Indicator indicator = TouchListItemRenderer::Indicator::Hidden;
+    };
+
     void armDropDown(FilterDropDown& dropDown, FilterDropDown& other);
+    void measureSlice();
+    std::unique_ptr<ITouchListItemRenderer> makeRow(std::size_t place) const;
+    Entry* entryOf(const QString& drillName);
+    TouchListItemRenderer* rowAt(const Entry& entry) const;
 
     TouchList* list_ = nullptr;
-    std::vector<TouchListItemRenderer*> allDrillArr_;
-    QHash<QString, TouchListItemRenderer*> drillObjArr_;
+    std::vector<Entry> entries_;
+    std::size_t measured_ = 0;
+    /// The place of each drill measured so far, by name.
+    QHash<QString, std::size_t> places_;
+    DrillRowMeasure measure_;
     /// Measured once, as the list is built again at each filter and each change of network.
     QHash<QString, double> wrappedNameHeights_;
+    FrameTicker filler_;
 };
 
 } // namespace a320

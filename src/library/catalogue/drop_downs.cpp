@@ -1,6 +1,7 @@
 #include "library/catalogue/drop_downs.h"
 
 #include "library/drawings/catalogue.h"
+#include "library/drawings/drop_down_row.h"
 #include "library/drawings/symbols.h"
 #include "library/service/account_stores.h"
 #include "library/touch_list/drop_down_list_item_renderer.h"
@@ -32,12 +33,16 @@ void FilterDropDown::setDisplayHeading(const QString& heading) {
 void FilterDropDown::addScrollList(const QStringList& labels) {
     hideScrollList();
     container_.destroyChildren();
+    rows_.clear();
     auto& list = container_.add<TouchList>({}, dropDownWidth, listHeight_);
+    list.setGroundColour(dropDownGround());
     for (int index = 0; index < labels.size(); ++index) {
         auto row = std::make_unique<DropDownListItemRenderer>();
         row->setIndex(index);
         row->setData(labels[index]);
+        row->setChosen(index == chosenRow_);
         row->setItemHeight(rowHeight);
+        rows_.push_back(row.get());
         list.addListItem(std::move(row));
     }
     frameOpenList(container_, shadow_, std::min(listHeight_, list.contentHeight()));
@@ -48,6 +53,8 @@ void FilterDropDown::onChoice(const ListItemEvent& event) {
     const auto& row = dynamic_cast<const DropDownListItemRenderer&>(event.renderer);
     chosenRow_ = row.index();
     chosenLabel_ = row.data();
+    for (DropDownListItemRenderer* each : rows_)
+        each->setChosen(each == &row);
     setDisplayHeading(row.data());
     hideScrollList();
 }

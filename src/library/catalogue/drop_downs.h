@@ -2,7 +2,11 @@
 
 #include "library/touch_list/touch_list.h"
 
+#include <vector>
+
 namespace a320 {
+
+class DropDownListItemRenderer;
 
 /// A filter's heading, and below it a list of choices that closes when one is tapped.
 class FilterDropDown : public Sprite {
@@ -25,6 +29,8 @@ private:
     void onChoice(const ListItemEvent& event);
 
     Shape& shadow_;
+    /// Owned by the list in the container.
+    std::vector<DropDownListItemRenderer*> rows_;
     Sprite& container_;
     double listHeight_;
     int chosenRow_ = 0;

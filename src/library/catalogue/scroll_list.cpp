@@ -94,8 +94,10 @@ void ScrollList::startBuild() {
 
 void ScrollList::onBuildFrame() {
     drillListMc_->hide();
-    displayAllList({});
-    if (--buildFramesLeft_ > 0)
+    // Built once: the second frame only shows it.
+    if (buildFramesLeft_-- == buildFrames)
+        displayAllList({});
+    if (buildFramesLeft_ > 0)
         return;
     builder_.stop();
     drillListMc_->show();
@@ -104,7 +106,7 @@ void ScrollList::onBuildFrame() {
 
 void ScrollList::displayAllList(const DrillFilter& filter) {
     showsOnlineList_ = checkNetConnaction_ && drillList_;
-    drillListMc_->removeRows();
+    drillListMc_->showDrills({});
     drillListMc_->setChoices(library_.stores.systemListArr(), library_.stores.refineListArr());
     main_.settingPanel().downLoadAllDrillBtn().setVisible(showsOnlineList_);
     if (showsOnlineList_)
@@ -114,11 +116,13 @@ void ScrollList::displayAllList(const DrillFilter& filter) {
 }
 
 void ScrollList::listOnline(const DrillFilter& filter) {
+    std::vector<ListedDrill> shown;
     for (ListedDrill drill : drillList_->drills) {
         drill.isSelected = offline_.isStored(drill.name);
         if (filter.passes(drill))
-            drillListMc_->addRow(drill);
+            shown.push_back(std::move(drill));
     }
+    drillListMc_->showDrills(std::move(shown));
     main_.showCatalogue(*this, AppManager::Online);
     offline_.startUpdateChecks();
 }
@@ -130,10 +134,12 @@ void ScrollList::listOffline(const DrillFilter& filter) {
         return main_.showNoInternet();
     }
     library_.stores.setWasOffline(true);
+    std::vector<ListedDrill> shown;
     for (const DownloadedDrillRecord& drill : offline_.records()) {
         if (filter.passes(drill))
-            drillListMc_->addRow(drill);
+            shown.push_back(drill);
     }
+    drillListMc_->showDrills(std::move(shown));
     main_.showCatalogue(*this, AppManager::Offline);
 }
 
@@ -171,16 +177,12 @@ void ScrollList::onDownloadAll() {
 }
 
 void ScrollList::downloadStarted(const ListedDrill& drill) {
-    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name))
-        row->pressHandler();
+    drillListMc_->markBusy(drill.name);
 }
 
 void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {
-    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name)) {
-        row->removeDownLoader();
-        // A failed fetch leaves an earlier copy as it was.
-        row->filterSelectedList(stored || offline_.isStored(drill.name));
-    }
+    // A failed fetch leaves an earlier copy as it was.
+    drillListMc_->markEnded(drill.name, stored || offline_.isStored(drill.name));
 }
 
 } // namespace a320

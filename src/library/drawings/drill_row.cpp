@@ -7,8 +7,6 @@
 #include "library/loader.h"
 #include "stage/typefaces.h"
 
-#include <QFontMetricsF>
-
 namespace a320 {
 namespace {
 
@@ -68,7 +66,7 @@ Shape& addMarker(Sprite& row, const QString& name, double x, double width) {
 
 void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     using namespace drillColumn;
-    row.add<Shape>("rule").setTakesPointer(false);
+    row.add<Shape>("rule");
 
     constexpr QPointF dotCorner(11, 7);
     auto& dot = row.addAt<Shape>(dotCorner, "point");
@@ -88,9 +86,31 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
 }
 
 double wrappedNameHeight(const ListedDrill& drill) {
-    // Most names fit, and measuring them all would slow the building of a long catalogue.
+    return DrillRowMeasure().wrappedNameHeight(drill);
+}
+
+DrillRowMeasure::DrillRowMeasure() : metrics_(widgetFont(cellFormat)) {}
+
+std::optional<double> DrillRowMeasure::quickWidth(const QString& name) const {
+    double width = 0;
+    for (const QChar letter : name) {
+        if (letter.unicode() >= advances_.size())
+            return std::nullopt;
+        double& advance = advances_[letter.unicode()];
+        if (advance == 0)
+            advance = metrics_.horizontalAdvance(letter);
+        width += advance;
+    }
+    return width;
+}
+
+double DrillRowMeasure::wrappedNameHeight(const ListedDrill& drill) const {
+    // Most names fit, and laying them all out, or even shaping them, would slow the building of
+    // a long catalogue. Pairs of letters may sit a little closer or wider than apart, hence the
+    // margin.
     const QString name = oneLine(drill.name);
-    if (QFontMetricsF(widgetFont(cellFormat)).horizontalAdvance(name) < 0.9 * nameRoom)
+    const std::optional<double> quick = quickWidth(name);
+    if (quick ? *quick < 0.8 * nameRoom : metrics_.horizontalAdvance(name) < 0.9 * nameRoom)
         return 0;
     TextField cell(cellFormat, name);
     layOutCell(cell, nameRoom, true);
@@ -98,11 +118,13 @@ double wrappedNameHeight(const ListedDrill& drill) {
 }
 
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit) {
+    // A finger finds the row anywhere on it, the blanks between the columns included.
+    const QRectF whole({}, size);
+    Shape& ground = row.graphics().clear().rect(whole, hitArea());
+    if (lit)
+        ground.rect(whole, filled(0x61A7E2, 0.9));
     row.child<Shape>("rule").clear().rect({0, size.height() - 1, size.width(), 1},
                                           filled(0xEDF0F4));
-    Shape& highlight = row.graphics().clear();
-    if (lit)
-        highlight.rect({0, 0, size.width() - 100, size.height()}, filled(0x61A7E2, 0.9));
 }
 
 } // namespace a320

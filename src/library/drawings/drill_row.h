@@ -3,6 +3,10 @@
 #include "library/service/drill_record.h"
 #include "stage/sprite.h"
 
+#include <QFontMetricsF>
+#include <array>
+#include <optional>
+
 namespace a320 {
 
 /// Where the columns of the drill list start.
@@ -18,6 +22,20 @@ inline constexpr Colour downloadArrowColour = 0x7C8B9C;
 
 /// The height of a row that shows the whole of a long name; 0 when the name takes one line.
 double wrappedNameHeight(const ListedDrill& drill);
+
+/// The same for many rows, with the font's metrics looked up once.
+class DrillRowMeasure {
+public:
+    DrillRowMeasure();
+    double wrappedNameHeight(const ListedDrill& drill) const;
+
+private:
+    /// The width of a name of plain letters, from the advances of its letters; none for others.
+    std::optional<double> quickWidth(const QString& name) const;
+
+    QFontMetricsF metrics_;
+    mutable std::array<double, 128> advances_{};
+};
 void drawDrillRow(Sprite& row, const ListedDrill& drill);
 /// The rule below the row and, while it is lit, its highlight.
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit);

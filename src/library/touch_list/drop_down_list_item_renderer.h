@@ -9,6 +9,8 @@ class DropDownListItemRenderer : public ITouchListItemRenderer {
 public:
     const QString& data() const { return data_; }
     void setData(const QString& label);
+    /// Marks the choice in force.
+    void setChosen(bool chosen);
 
     /// A separator lies below the row.
     double drawnHeight() const override { return itemHeight() + 1; }
@@ -18,6 +20,7 @@ private:
     void updateParts() override;
 
     QString data_;
+    bool chosen_ = false;
 };
 
 } // namespace a320

@@ -23,6 +23,13 @@ double ListMotion::lowestOffset() const {
     return std::min(0.0, viewHeight_ - contentHeight_);
 }
 
+void ListMotion::restart(double y) {
+    offset_ = 0;
+    inertia_ = 0;
+    lastDelta_ = 0;
+    press(y);
+}
+
 void ListMotion::press(double y) {
     inertia_ = 0;
     pressY_ = y;

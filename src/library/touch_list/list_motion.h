@@ -13,6 +13,9 @@ public:
 
     void setHeights(double view, double content);
 
+    /// For new content: at the top and still. A finger still on the list drags on from there.
+    void restart(double y);
+
     void press(double y);
     void drag(double y);
     void release();

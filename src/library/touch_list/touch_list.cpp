@@ -24,31 +24,65 @@ TouchList::TouchList(double width, double height)
 
 void TouchList::resize(double width, double height) {
     size_ = {width, height};
-    graphics().clear().rect({{}, size_}, filled(0xFFFFFF));
-    for (const auto& row : rows_)
-        row->setItemWidth(width);
+    graphics().clear().rect({{}, size_}, filled(ground_));
+    for (const Slot& slot : rows_)
+        if (slot.row)
+            slot.row->setItemWidth(width);
     layOut();
+}
+
+void TouchList::setGroundColour(Colour colour) {
+    ground_ = colour;
+    resize(listWidth(), listHeight());
 }
 
 void TouchList::addListItem(std::unique_ptr<ITouchListItemRenderer> row) {
-    row->setY(contentHeight_);
-    row->setItemWidth(listWidth());
-    row->on(ListItemEvent::ITEM_PRESS, this, &TouchList::onItemPress);
-    row->on(ListItemEvent::ITEM_SELECTED, this, &TouchList::onItemSelected);
-    contentHeight_ += row->drawnHeight();
-    rows_.push_back(std::move(row));
+    take(*row);
+    const double height = row->drawnHeight();
+    append({.height = height, .row = std::move(row)});
     layOut();
 }
 
+void TouchList::addMadeItems(const std::vector<double>& heights) {
+    for (const double height : heights)
+        append({.height = height, .made = true});
+    layOut();
+}
+
+void TouchList::append(Slot slot) {
+    slot.y = contentHeight_;
+    if (slot.row)
+        slot.row->setY(slot.y);
+    contentHeight_ += slot.height;
+    rows_.push_back(std::move(slot));
+}
+
+void TouchList::take(ITouchListItemRenderer& row) {
+    row.setItemWidth(listWidth());
+    row.on(ListItemEvent::ITEM_PRESS, this, &TouchList::onItemPress);
+    row.on(ListItemEvent::ITEM_SELECTED, this, &TouchList::onItemSelected);
+}
+
+ITouchListItemRenderer* TouchList::rowAt(std::size_t place) const {
+    return place < rows_.size() ? rows_[place].row.get() : nullptr;
+}
+
 void TouchList::removeListItem(std::size_t position) {
-    if (position < rows_.size())
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position < rows_.size()) {
+        rows_[position].row.reset();
+        rows_[position].made = false;
+    }
 }
 
 void TouchList::removeListItems() {
     listTimer_.stop();
     rows_.clear();
+    firstShown_ = endShown_ = 0;
     contentHeight_ = 0;
+    // Whatever the old content's place and speed, new content starts at its first row.
+    cancelTap();
+    motion_.restart(pointerPos().y());
+    fadeScrollBar(-10);
     layOut();
 }
 
@@ -65,22 +99,38 @@ void TouchList::layOut() {
 
 void TouchList::showRowsInView() {
     content_.setY(offset());
-    const auto above = [this](const auto& row) {
-        return row->y() + row->drawnHeight() <= -offset();
-    };
-    const auto below = [this](const auto& row) { return row->y() >= listHeight() - offset(); };
+    const double top = -offset();
+    const auto first = static_cast<std::size_t>(
+        std::ranges::partition_point(
+            rows_, [top](const Slot& slot) { return slot.y + slot.height <= top; }) -
+        rows_.begin());
+    const double bottom = listHeight() - offset();
+    std::size_t end = first;
+    while (end < rows_.size() && rows_[end].y < bottom)
+        ++end;
 
-    for (DisplayObject* child : std::vector(content_.children())) {
-        const auto* row = static_cast<ITouchListItemRenderer*>(child);
-        if (above(row) || below(row))
-            content_.removeChild(*child);
+    for (std::size_t place = firstShown_; place < endShown_ && place < rows_.size(); ++place) {
+        if (place >= first && place < end)
+            continue;
+        Slot& slot = rows_[place];
+        // Out of view on a move, which the row itself may still be handling.
+        if (slot.made && slot.row)
+            slot.row.release()->destroyLater();
+        else if (slot.row)
+            content_.removeChild(*slot.row);
     }
-    std::size_t place = 0;
-    for (auto row = std::ranges::partition_point(rows_, above); row != rows_.end() && !below(*row);
-         ++row, ++place) {
-        if (!(*row)->parent())
-            content_.addChildAt(**row, place);
+    for (std::size_t place = first; place < end; ++place) {
+        Slot& slot = rows_[place];
+        if (!slot.row && slot.made && maker_) {
+            slot.row = maker_(place);
+            take(*slot.row);
+            slot.row->setY(slot.y);
+        }
+        if (slot.row && !slot.row->parent())
+            content_.addChildAt(*slot.row, std::min(place - first, content_.children().size()));
     }
+    firstShown_ = first;
+    endShown_ = end;
 }
 
 void TouchList::onPress() {

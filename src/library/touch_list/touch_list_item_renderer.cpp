@@ -30,6 +30,11 @@ void TouchListItemRenderer::removeDownLoader() {
     redraw();
 }
 
+void TouchListItemRenderer::setIndicator(Indicator indicator) {
+    indicator_ = indicator;
+    redraw();
+}
+
 void TouchListItemRenderer::createParts() {
     drawDrillRow(*this, drill_);
 }

@@ -23,9 +23,12 @@ public:
     /// Takes the busy indicator out of the row for good.
     void removeDownLoader();
 
-private:
     enum class Indicator { Hidden, Shown, Removed };
+    Indicator indicator() const { return indicator_; }
+    /// For a row made again, as it comes back into view.
+    void setIndicator(Indicator indicator);
 
+private:
     void createParts() override;
     void updateParts() override;
 

@@ -1,0 +1,134 @@
+// The catalogue of a large fleet of drills: its arrival at login, and scrolling it.
+
+#include "figures.h"
+#include "library/touch_list/touch_list.h"
+#include "support/drill_deck.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <ctime>
+
+namespace a320 {
+namespace {
+
+/// The stand-in service in a process of its own, so that what it does to answer is not counted
+/// as the trainer's.
+class ServiceProcess {
+public:
+    explicit ServiceProcess(int drills) {
+        service_.start(QCoreApplication::applicationDirPath() + "/drill-service",
+                       {"--count", QString::number(drills), "--write-settings", settings()});
+        // "Serving N drills at ENDPOINT", then "Log in as EMAIL with the password PASSWORD".
+        while (password.isEmpty() &&
+               (service_.canReadLine() || service_.waitForReadyRead(60'000))) {
+            const QStringList words = QString(service_.readLine()).simplified().split(' ');
+            if (words.value(0) == "Serving")
+                endpoint = words.value(4);
+            if (words.value(0) == "Log") {
+                email = words.value(3);
+                password = words.value(7);
+            }
+        }
+    }
+    ~ServiceProcess() {
+        service_.kill();
+        service_.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(ServiceProcess)
+
+    QString settings() const { return folder_.filePath("settings.ini"); }
+
+    QString endpoint;
+    QString email;
+    QString password;
+
+private:
+    QTemporaryDir folder_;
+    QProcess service_;
+};
+
+std::unique_ptr<Deck> mobileDeck(const ServiceProcess& service, const QTemporaryDir& storage) {
+    TrainerOptions options{{.endpoint = service.endpoint,
+                            .apiKey = "STANDINSERVICEKEY000",
+                            .storageDirectory = storage.path()}};
+    options.runtime.platformCode = "AND";
+    return std::make_unique<Deck>(options, 2);
+}
+
+void fillIn(Deck& deck, const ServiceProcess& service) {
+    deck.wait(0.5);
+    deck.click("root/emailTxt");
+    deck.type(service.email);
+    deck.click("root/pwdTxt");
+    deck.type(service.password);
+    deck.move("root/login_Btn");
+}
+
+double threadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// From the press of Log in until the catalogue is shown and its rows are all in the list: the
+/// slowest frame, painted or not. A frame that paints nothing can still keep the next one
+/// waiting, so each frame counts the processor time of the trainer's thread, or the painted
+/// frame's whole time where that is longer. Waiting for the service is not counted, but the
+/// replies that came meanwhile are handled in the frame, as the deck lets requests finish first.
+double slowestFrameOfArrival(int drills, benchmark::State& state) {
+    const ServiceProcess service(drills);
+    const QTemporaryDir storage;
+    auto deck = mobileDeck(service, storage);
+    fillIn(*deck, service);
+    const auto press = [&] {
+        deck->down();
+        deck->up();
+    };
+    double slowest = 0;
+    constexpr int frames = 6 * Clock::framesPerSecond;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double before = threadMs();
+        const Deck::Measurement measured = deck->measure(
+            1.0 / Clock::framesPerSecond, frame == 0 ? press : std::function<void()>());
+        slowest = std::max(slowest, threadMs() - before);
+        for (const double painted : measured.paintedMs)
+            slowest = std::max(slowest, painted);
+    }
+    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
+    constexpr double rowHeight = 30;
+    if (!deck->find("root/drillListMc").shown() || list.contentHeight() < drills * rowHeight)
+        state.SkipWithError("the catalogue was not shown whole in time");
+    return slowest;
+}
+
+void catalogueOf100000Drills(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state)
+        reportLimit(state, "ms, slowest frame of the login; 50 drills",
+                    slowestFrameOfArrival(100'000, state), slowestFrameOfArrival(50, state), 50);
+}
+FIGURE(catalogueOf100000Drills);
+
+double scrollingFrame(int drills) {
+    const ServiceProcess service(drills);
+    const QTemporaryDir storage;
+    auto deck = mobileDeck(service, storage);
+    fillIn(*deck, service);
+    deck->click("root/login_Btn");
+    deck->wait(6);
+    deck->move("root/containerMc", 0.5, 0.95);
+    deck->down();
+    return typical(120, [&] {
+        return deck->measure(0.01, [&] { deck->moveBy({0, -3}); }).quantile(1);
+    });
+}
+
+void scrolling100000Drills(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state)
+        reportRatio(state, "ms a frame; 50 drills", scrollingFrame(100'000), scrollingFrame(50),
+                    1.5);
+}
+FIGURE(scrolling100000Drills);
+
+} // namespace
+} // namespace a320
