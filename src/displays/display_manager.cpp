@@ -48,6 +48,11 @@ Display& DisplayManager::createDisplay(const QString& id) {
     display->setName(id);
     display->onCreate();
     currentScreen_ = (displays_[id] = std::move(display)).get();
+    // A readout of the air data that comes after its PFD shows from the start what the PFD shows.
+    if (id == CAPT_ND || id == BOTTOM)
+        mathCapt.initMathEquation();
+    if (id == FO_ND || id == BOTTOM)
+        mathFo.initMathEquation();
     return *currentScreen_;
 }
 

@@ -669,13 +669,19 @@ TEST(AirData, FollowsTheTapes) {
 
 TEST(AirData, EachSideHasItsOwnAndShowsOnlyWhatIsKnown) {
     Cockpit cockpit;
+    // The tapes at rest: 270 kt at 0 ft.
+    EXPECT_EQ(airData(cockpit), "|270|260|+15|+25");
     cockpit.position("speed_tape", 0);
-    EXPECT_EQ(airData(cockpit), "||||");
-    cockpit.altitude(0);
     EXPECT_EQ(cockpit.displays.mathCapt.GS(), -10);
     cockpit.altitude(10250, 0, "FO_PFD");
-    EXPECT_EQ(airData(cockpit, "FO"), "|||-05|");
-    EXPECT_EQ(airData(cockpit), "|---|0|-05|");
+    EXPECT_EQ(airData(cockpit, "FO"), ".511|326|316|-05|+08");
+    EXPECT_EQ(airData(cockpit), "|---|0|-05|+08");
+
+    DisplayManager withoutPfds(AircraftVariant::EISII);
+    withoutPfds.createDisplay("BOTTOM");
+    withoutPfds.mathCapt.setIAS(250);
+    for (const char* temperature : {"SAT", "TAT"})
+        EXPECT_EQ(withoutPfds.find("BOTTOM")->findDescendant<TextField>(temperature)->text(), "");
 }
 
 TEST(FlightDisplays, RecoverFromAbsurdValues) {

@@ -101,6 +101,9 @@ void AltimeterTape::setAltPosition(double feet) {
     altNumbers.setY(stripY(feet));
     altNumbers.showWithin(mask().boundingRect());
     drum().setNumbers(feet);
+    // Reported to nobody, but read by whoever asks next: a key that waits for an altitude, the
+    // air data.
+    currentPos_ = shownFeet();
 }
 
 void AltimeterTape::setAltitudeMarker(double feet) {
@@ -120,10 +123,14 @@ void AltimeterTape::checkSelectedAltitude() {
 
 void AltimeterTape::follow() {
     altNumbers.showWithin(mask().boundingRect());
-    currentPos_ = std::floor(feetAt(altNumbers.y()) + readBackTolerance);
+    currentPos_ = shownFeet();
     checkSelectedAltitude();
     drum().updateNumbers(currentPos_);
     report();
+}
+
+double AltimeterTape::shownFeet() const {
+    return std::floor(feetAt(altNumbers.y()) + readBackTolerance);
 }
 
 void AltimeterTape::report() {

@@ -59,7 +59,7 @@ public:
     void setAltPosition(double feet);
     void setAltitudeMarker(double feet);
 
-    /// The altitude reported last, in whole feet; not a number before the first movement.
+    /// The altitude shown, in whole feet: the one reported last, or the one put without a report.
     double getCurrentPosition() const override { return currentPos_; }
 
     AltimeterTapeNumbers& altNumbers;
@@ -68,6 +68,7 @@ private:
     AltimeterGreenNumbers& drum() const;
     void checkSelectedAltitude();
     void follow();
+    double shownFeet() const;
     void report();
 
     double currentPos_ = notANumber;
