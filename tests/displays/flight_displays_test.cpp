@@ -507,10 +507,29 @@ TEST(VerticalSpeed, NeedleCounterAndColour) {
                                  {700, 223, 29.4, "7"},
                                  {725, 224, 28.2, "7"},
                                  {0, 180, 75, ""},
-                                 {-5975, 109.05, 159.35, ""},
+                                 {-5975, 109.05, 159.35, "60"},
                                  {-6010, 109, 159.5, "60", Colours::AMBER},
                                  {12000, 250, -25, "99", Colours::AMBER}});
     check(AircraftVariant::EISI, {{-1500, 120, 136, "15"}, {3000, 244, -14, "30"}});
+}
+
+// The counter says what the needle shows, however the needle came there.
+TEST(VerticalSpeed, CounterFollowsTheSpeedAfterAJump) {
+    struct Case {
+        double from;
+        double to;
+        const char* counter;
+    };
+    for (const Case& expected :
+         {Case{1500, 150, ""}, Case{0, 1550, "16"}, Case{0, 1520, "15"}, Case{0, -1550, "16"},
+          Case{1500, 180, ""}, Case{0, 200, "2"}, Case{-900, 475, "5"}, Case{2000, 0, ""}}) {
+        SCOPED_TRACE(expected.to);
+        Cockpit cockpit;
+        cockpit.verticalSpeed(expected.from);
+        cockpit.verticalSpeed(expected.to);
+        const DisplayObject& counter = cockpit.at("vsiCounter");
+        EXPECT_EQ(counter.visible() ? cockpit.text("vsiCounter/txt") : "", expected.counter);
+    }
 }
 
 TEST(VerticalSpeed, NeedlePointsAtItsNumber) {
