@@ -87,7 +87,8 @@ inline constexpr DialClass
     CabinAlt{{-10000, 40000}, {-87, 87},
         {{-8800, GREEN, PULSING}, {-8799, GREEN}, {8801, GREEN, PULSING}, {9551, RED, PULSING}},
         DIAL, {5, 0, 50}, {.needleSpan = {-10000, 10000}, .valueLimit = false}},
-    CabinPsi{{0, 10}, HALF_TURN, {{0, GREEN}, {5, GREEN}, {10, GREEN}},
+    // Below zero outside the cabin, as on the PRESS page.
+    CabinPsi{{-1, 10}, HALF_TURN, {{0, GREEN}, {5, GREEN}, {10, GREEN}},
         READOUT_FRACTION, {2, 1, 0.1}, {}},
     CabinVs{{-2000, 2000}, {-87, 87},
         {{-1750, GREEN, PULSING}, {-1749, GREEN}, {1749, GREEN, PULSING}},
