@@ -43,6 +43,37 @@ TEST_F(EnginePages, HoldEveryObjectThatADrillCanName) {
     }
 }
 
+// The engines of the EPR variant are hotter at their limits' start than the others are at cruise.
+TEST_F(EnginePages, EachVariantsEgtDialsCarryItsOwnEnginesLimits) {
+    const struct {
+        AircraftVariant variant;
+        double amberFrom;
+        double redFrom;
+    } variants[] = {{AircraftVariant::EISI, 635, 650},
+                    {AircraftVariant::EISII, 915, 950},
+                    {AircraftVariant::ENH, 915, 950}};
+    for (const auto& [variant, amberFrom, redFrom] : variants) {
+        SCOPED_TRACE(variantName(variant).toStdString());
+        DisplayManager ofVariant(variant);
+        auto& egt = *ofVariant.createDisplay("EWD").findDescendant<RotaryPointer>("eng1_egt_gauge");
+        const std::pair<double, Colour> cases[] = {{amberFrom - 1, Colours::GREEN},
+                                                   {amberFrom, Colours::AMBER},
+                                                   {redFrom - 1, Colours::AMBER},
+                                                   {redFrom, Colours::RED}};
+        for (const auto& [value, colour] : cases) {
+            egt.setValue(value);
+            EXPECT_EQ(egt.child("txt1").tintInForce(), colour) << value;
+        }
+        // The amber line stands where the needle stands at the amber limit.
+        egt.setValue(amberFrom);
+        const auto angleOf = [&egt](const DisplayObject& part) {
+            return QLineF(egt.toStage({}), part.stageBounds().center()).angle();
+        };
+        EXPECT_NEAR(angleOf(egt.child("amber_line")), angleOf(egt.child("pointer")), 2)
+            << amberFrom;
+    }
+}
+
 TEST_F(EnginePages, TheEwdKeepsEachEnginesValuesUnderItsDialsAndTheRestOnTheRight) {
     constexpr double edge = 6;
     for (const AircraftVariant variant : allVariants) {

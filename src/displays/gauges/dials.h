@@ -33,8 +33,9 @@ inline constexpr DialClass
     EngineN1Gauge2{{0, 117}, {-99, 114},
         {{0, GREEN}, {20, GREEN}, {100, AMBER}, {104, RED}, {114, RED}},
         DIAL_FRACTION, {3, 1, 0.1}, {.donut = Donut::ByAngle}},
+    // Its amber line turns as its needle does.
     EngineEgtGauge1{{0, 1200}, HALF_TURN, {{0, GREEN}, {635, AMBER}, {650, RED}},
-        DIAL, {4}, {.needleSpan = {0, 800}}},
+        DIAL, {4}, {.needleSpan = {0, 800}, .amberAngles = HALF_TURN}},
     EngineEgtGauge2{{0, 1200}, {-58, 125}, {{0, GREEN}, {915, AMBER}, {950, RED}},
         DIAL, {4}, {.needleSpan = {0, 1000}, .amberAngles = {-86, 88}}},
     EngineN2Gauge{{0, 120}, HALF_TURN, {{0, GREEN}, {105, RED}, {120, RED}},
