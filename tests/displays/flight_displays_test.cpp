@@ -445,6 +445,30 @@ TEST(Altimeter, SelectedAltitudeIsWrittenOnItsSideWhileOutOfView) {
     EXPECT_EQ(cockpit.text("altitude_marker/txt1"), "30");
 }
 
+// Whichever comes first, the selection or the pressure setting, the readout says the selection in
+// the setting's terms, within what can be selected.
+TEST(Altimeter, TheSelectedAltitudeFollowsThePressureSettingAndFitsItsBox) {
+    struct Case {
+        const char* setting;
+        const char* selected;
+        const char* shown;
+    };
+    Cockpit cockpit;
+    for (const Case& expected : {Case{"STD", "35000", "FL350"}, Case{"QNH", nullptr, "35000"},
+                                 Case{"STD", nullptr, "FL350"}, Case{"QNH", "8000", "8000"},
+                                 Case{"STD", "-500", "FL0"}, Case{nullptr, "1e9", "FL490"},
+                                 Case{"QNH", nullptr, "49000"}, Case{nullptr, "-500", "0"}}) {
+        if (expected.setting)
+            cockpit.send("pressure_setting", "gotoFrame", {{"value", expected.setting}});
+        if (expected.selected)
+            cockpit.send("altitude_marker_number", "altiPosition", {{"value", expected.selected}});
+        wait(0.1);
+        EXPECT_EQ(cockpit.text("altitude_marker_number/txt1"), expected.shown)
+            << (expected.setting ? expected.setting : "") << " "
+            << (expected.selected ? expected.selected : "");
+    }
+}
+
 TEST(Altimeter, ANewSelectionTakesItsSideAtOnce) {
     struct Case {
         const char* selected;
@@ -678,7 +702,9 @@ TEST(AirData, FollowsTheTapes) {
           Case{264.3, 10000, "|317|307|-05|+08"},
           Case{264.3, 10000, ".50|317|307|-05|+08", AircraftVariant::EISI},
           Case{59.5, 0, "|60|50|+15|+15"}, Case{59.4, 0, "|---|49|+15|+15"},
-          Case{0, 250, "|---|0|+15|+15"}}) {
+          Case{0, 250, "|---|0|+15|+15"}, Case{375.2, 30000, "1.02|600|590|-45|+02"},
+          Case{375.2, 30000, "1.0|600|590|-45|+02", AircraftVariant::EISI},
+          Case{1168.8, 40000, "3.74|||-65|"}, Case{1e6, 0, "|||+15|"}}) {
         Cockpit cockpit(expected.variant);
         cockpit.position("speed_tape", expected.knots);
         cockpit.altitude(expected.feet);

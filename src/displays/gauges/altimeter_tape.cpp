@@ -15,6 +15,12 @@ using namespace altitudeScale;
 constexpr double markInView = 600;
 /// In feet. Reading an altitude back from its y must not lose a foot to rounding.
 constexpr double readBackTolerance = 1e-6;
+/// In feet: what the glareshield can select, so also what the readout has room for.
+constexpr double highestSelectable = 49000;
+
+double selectable(double feet) {
+    return std::clamp(feet, 0.0, highestSelectable);
+}
 
 } // namespace
 
@@ -48,9 +54,13 @@ void AltimeterTapeNumbers::keepMarkWhole() {
     markFace_.setY(std::abs(offset) <= free ? 0 : std::copysign(free, offset) - offset);
 }
 
-AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting)
+AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, Clip& pressureSetting)
     : strip_(strip), pressureSetting_(pressureSetting) {
     pfd::drawSelectedAltitude(*this);
+    pressureSetting.onFrame([this](int) {
+        if (!std::isnan(altMarkerNumber_))
+            setNumber(altMarkerNumber_);
+    });
 }
 
 void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
@@ -60,7 +70,8 @@ void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
 
 // The readout takes its side and its place at once, or it would keep those of the selection
 // before until the altitude next moves.
-void AltimeterTapeMarker::setAltitudeMarker(double feet) {
+void AltimeterTapeMarker::setAltitudeMarker(double selected) {
+    const double feet = selectable(selected);
     strip_.placeMarker(feet);
     setNumber(feet);
     standBeside(roundHalfUp(feetAt(roundHalfUp(strip_.y()))));
@@ -107,7 +118,7 @@ void AltimeterTape::setAltPosition(double feet) {
 }
 
 void AltimeterTape::setAltitudeMarker(double feet) {
-    altNumbers.placeMarker(feet);
+    altNumbers.placeMarker(selectable(feet));
     checkSelectedAltitude();
 }
 

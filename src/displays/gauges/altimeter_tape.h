@@ -30,9 +30,11 @@ private:
 class AltimeterTapeMarker : public Clip, public IAltiPosition {
 public:
     /// The first frame of `pressureSetting` is the standard setting, which means flight levels.
-    AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting);
+    /// The readout follows the setting, whether it changes before or after a selection.
+    AltimeterTapeMarker(AltimeterTapeNumbers& strip, Clip& pressureSetting);
 
     void setAltiPosition(const ParameterRecord& parameter) override;
+    /// Within what can be selected.
     void setAltitudeMarker(double feet);
     void setNumber(double feet);
     /// Not a number before the first selection.
