@@ -59,7 +59,8 @@ void addEpr(Page& page, const QString& engine, QPointF centre, double radius) {
     const dial::Look look{.radius = radius,
                           .turn = -18,
                           .ticks = {1.1, 1.3, 1.5},
-                          .numbers = {{1, "1"}, {1.2, "1.2"}, {1.4, "1.4"}, {1.6, "1.6"}},
+                          // Outside, where the needle at cruise cannot cross it.
+                          .numbers = {{1, "1"}, {1.2, "1.2", true}, {1.4, "1.4"}, {1.6, "1.6"}},
                           .digits = thrustDigits,
                           .format = digitsFormat,
                           .box = thrustBox};
