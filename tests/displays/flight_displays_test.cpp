@@ -328,6 +328,32 @@ TEST(SpeedTape, WritesTheDecisionSpeedAboveItWhileItIsAhead) {
     }
 }
 
+// The time at the waypoint flown to is the time now and the time to fly there.
+TEST(NavigationDisplay, GivesTheTimeAtTheWaypointByTheClock) {
+    Cockpit cockpit;
+    const auto eta = [&] {
+        return cockpit.text("ND_CLOCK_HOURS", "CAPT_ND") + ":" +
+               cockpit.text("ND_CLOCK_MINUTES", "CAPT_ND");
+    };
+    const auto inSeconds = [](double seconds) {
+        return Clock::instance().utcNow().addSecs(qint64(seconds)).toString("hh:mm");
+    };
+    // 4 NM at 240 kt.
+    cockpit.position("speed_tape", 250);
+    wait(1.1);
+    EXPECT_EQ(eta(), inSeconds(60));
+    wait(120);
+    EXPECT_EQ(eta(), inSeconds(60));
+    // 4 NM at 590 kt.
+    cockpit.altitude(10000);
+    cockpit.position("speed_tape", 500);
+    wait(1);
+    EXPECT_EQ(eta(), inSeconds(24.4));
+    cockpit.position("speed_tape", 0);
+    wait(1);
+    EXPECT_EQ(eta(), "--:--");
+}
+
 TEST(NavigationDisplay, DrawsTheWaypointFlownToWhiteAndTheOthersGreen) {
     struct Case {
         double miles;
