@@ -2,6 +2,7 @@
 #include "displays/display_manager.h"
 #include "displays/drawings/nd.h"
 #include "displays/drawings/pfd.h"
+#include "displays/gauges/altimeter_tape.h"
 #include "driver/inspection.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
@@ -427,6 +428,20 @@ TEST(Altimeter, AResetStopsItAndLeavesTheNextDrillsAltitudeAlone) {
     cockpit.altitude(35000);
     wait(2);
     EXPECT_EQ(cockpit.drum(), "35000");
+}
+
+// The drum has neither a sign nor a sixth digit: an altitude beyond the scale stops at its end,
+// and the tape reports where it stopped.
+TEST(Altimeter, StopsAtTheEndsOfItsScale) {
+    Cockpit cockpit;
+    const auto& tape = cockpit.at<AltimeterTape>("altimeter_tape");
+    for (const auto& [feet, drum] :
+         {std::pair{150000.0, "43000"}, {-500.0, "000"}, {42000.0, "42000"}, {1e308, "43000"}}) {
+        cockpit.altitude(feet, 1);
+        wait(1.5);
+        EXPECT_EQ(cockpit.drum(), drum) << feet;
+        EXPECT_EQ(tape.getCurrentPosition(), toNumber(drum)) << feet;
+    }
 }
 
 TEST(Altimeter, RadioAltitudeByHeight) {

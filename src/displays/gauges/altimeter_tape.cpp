@@ -22,6 +22,12 @@ double selectable(double feet) {
     return std::clamp(feet, 0.0, highestSelectable);
 }
 
+/// The drum has no sign and five digits, and the strip ends at its top: an altitude beyond the
+/// scale stops at its end.
+double onScale(double feet) {
+    return std::clamp(feet, 0.0, double(highestHightLimit));
+}
+
 } // namespace
 
 AltimeterTapeNumbers::AltimeterTapeNumbers()
@@ -98,7 +104,7 @@ void AltimeterTape::setAltiPosition(const ParameterRecord& parameter) {
 }
 
 void AltimeterTape::updateAltPosition(const ParameterRecord& parameter) {
-    const double feet = parameter.number();
+    const double feet = onScale(parameter.number());
     if (std::isnan(feet))
         return;
     TweenOptions motion = motionOf(parameter);
@@ -107,7 +113,8 @@ void AltimeterTape::updateAltPosition(const ParameterRecord& parameter) {
     Tweens::to(altNumbers, Tweens::Y, stripY(feet), motion);
 }
 
-void AltimeterTape::setAltPosition(double feet) {
+void AltimeterTape::setAltPosition(double target) {
+    const double feet = onScale(target);
     Tweens::killTweensOf(altNumbers);
     altNumbers.setY(stripY(feet));
     altNumbers.showWithin(mask().boundingRect());
