@@ -49,14 +49,17 @@ TEST_F(Dial, RoundsAValueBeforeItChoosesDigitsAndColour) {
         {dials::EngineFFGauge, 234, "240", GREEN},
         {dials::PressPSIGauge, -0.5, "-0.5", AMBER},
         {dials::PressPSIGauge, -0.4, "-0.4", GREEN},
-        {dials::PressPSIGauge, -3, "-3.0", AMBER},
+        {dials::PressPSIGauge, -3, "-1.0", AMBER},
         {dials::PressPSIGauge, -0.04, "0.0", GREEN},
         {dials::CabinVs, -1750, "-1700", GREEN},
         // A pulsing band leaves the colour to its first tick.
         {dials::CabinVs, -1760, "-1800", std::nullopt},
         {dials::CabinAlt, -500, "-500", GREEN},
         {dials::CabinPsi, -1, "-1.0", GREEN},
-        {dials::EngVibrationGauge, 140, "40.0", std::nullopt},
+        // Beyond the range and beyond what the digits hold: at the end of either.
+        {dials::EngVibrationGauge, 140, "10.0", std::nullopt},
+        {dials::CabinAlt, 1e9, "99950", std::nullopt},
+        {dials::PressVSGauge, -123456, "-9900", std::nullopt},
     };
     for (const auto& [dialClass, value, digits, colour] : cases) {
         RotaryPointer& dial = add(dialClass);

@@ -56,7 +56,16 @@ void RotaryPointer::record(double value) {
     const double stepped =
         CoreHelper::roundToNearest(digits_.step, roundedTo(digits_.fraction, value));
     // Multiples of a tenth are not exact, and a hair too little would miss a band's threshold.
-    currentValue_ = roundedTo(digits_.fraction, stepped);
+    const double rounded = roundedTo(digits_.fraction, stepped);
+    // What the needle cannot show, or the digits cannot hold, would be read wrong: a value stops
+    // at the end of the range, or for a dial that shows values beyond it, at the most its
+    // digits hold.
+    const double held =
+        std::floor((std::pow(10, digits_.whole) - std::pow(10, -digits_.fraction)) / digits_.step) *
+        digits_.step;
+    currentValue_ = class_.extras.valueLimit
+                        ? std::clamp(rounded, class_.range.low, class_.range.high)
+                        : std::clamp(rounded, -held, held);
 }
 
 void RotaryPointer::showDigits() {
