@@ -8,10 +8,22 @@ namespace {
 
 constexpr double zeroCelsius = 273.15;
 constexpr double lowestShownMach = 0.5;
+/// Beyond the aircraft, and beyond the readout's room.
+constexpr double highestShownMach = 10;
 constexpr double lowestShownTas = 60;
+constexpr double highestShownKnots = 999;
 
+/// Nothing for a speed that three digits cannot hold.
 QString wholeKnots(double knots) {
-    return std::isfinite(knots) ? toText(std::max(0.0, roundHalfUp(knots))) : QString();
+    const double whole = roundHalfUp(knots);
+    return std::isfinite(whole) && whole <= highestShownKnots ? toText(std::max(0.0, whole))
+                                                              : QString();
+}
+
+/// ".761" below Mach 1, as the readout is read, and "1.02" from there on.
+QString machText(double mach, int decimals) {
+    const QString below = QString::number(mach, 'f', decimals);
+    return below.startsWith("0.") ? below.mid(1) : QString::number(mach, 'f', decimals - 1);
 }
 
 void showTemperature(const Display& strip, const QString& name, double celsius) {
@@ -70,10 +82,11 @@ void AirData::showMach() const {
     if (!pfd)
         return;
     const int decimals = displays_.variant() == AircraftVariant::EISI ? 2 : 3;
-    const QString written = QString::number(MACH(), 'f', decimals);
+    const double value = MACH();
+    const bool known = std::isfinite(value) && value < highestShownMach;
     auto& mach = pfd->child<TextField>("mach");
-    mach.setVisible(toNumber(written) >= lowestShownMach);
-    mach.setText(std::isfinite(MACH()) ? written.right(decimals + 1) : QString());
+    mach.setVisible(known && toNumber(QString::number(value, 'f', decimals)) >= lowestShownMach);
+    mach.setText(known ? machText(value, decimals) : QString());
 }
 
 void AirData::showSpeeds() const {

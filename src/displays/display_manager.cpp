@@ -48,6 +48,11 @@ Display& DisplayManager::createDisplay(const QString& id) {
     display->setName(id);
     display->onCreate();
     currentScreen_ = (displays_[id] = std::move(display)).get();
+    // A readout of the air data that comes after its PFD shows from the start what the PFD shows.
+    if (id == CAPT_ND || id == BOTTOM)
+        mathCapt.initMathEquation();
+    if (id == FO_ND || id == BOTTOM)
+        mathFo.initMathEquation();
     return *currentScreen_;
 }
 
@@ -96,15 +101,17 @@ void DisplayManager::configureInopScreen(const QString& name) {
     inopScreen_ = !namesNoScreen(screen);
 }
 
+// The line crosses out a failed screen, so a screen that works never keeps one from an earlier
+// step. A name that says nothing of the screens leaves them, and their lines, as they were.
 void DisplayManager::configureInopWhiteLine(const QString& name, const QString& flag) {
     const QString screen = name.toUpper();
     const bool shown = flag.toUpper() == "TRUE";
-    if (screen == "EWD" || namesNoScreen(screen))
-        ecamGroup().inopLineEWD.setVisible(shown);
-    if (screen == "SD" || namesNoScreen(screen))
-        ecamGroup().inopLineSD.setVisible(shown);
-    if (screen != "EWD" && screen != "SD" && screen != "BOTH" && !namesNoScreen(screen))
+    if (screen != "EWD" && screen != "SD" && screen != "BOTH" && !namesNoScreen(screen)) {
         traceInvalidScreen(screen, "configureInopWhiteLine");
+        return;
+    }
+    ecamGroup().inopLineEWD.setVisible(shown && (screen == "EWD" || screen == "BOTH"));
+    ecamGroup().inopLineSD.setVisible(shown && (screen == "SD" || screen == "BOTH"));
 }
 
 DisplayManager::Time DisplayManager::showGMTTime() {

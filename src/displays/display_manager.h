@@ -72,6 +72,8 @@ public:
 
     /// Lays the ECAM out for a failed screen: "EWD", "SD", "BOTH", or "NONE" or "" for neither.
     void configureInopScreen(const QString& name);
+    /// Crosses out the failed screen of that name when the flag is "true"; a screen that works is
+    /// never crossed out.
     void configureInopWhiteLine(const QString& name, const QString& flag);
     bool inopScreen() const { return inopScreen_; }
 

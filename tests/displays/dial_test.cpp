@@ -47,19 +47,60 @@ TEST_F(Dial, RoundsAValueBeforeItChoosesDigitsAndColour) {
         {dials::HydGenGauge, 1449, "1450", GREEN},
         {dials::HydGenGauge, 1424, "1400", AMBER},
         {dials::EngineFFGauge, 234, "240", GREEN},
-        {dials::PressPSIGauge, -0.5, "0.5", AMBER},
-        {dials::PressPSIGauge, -0.4, "0.4", GREEN},
-        {dials::PressPSIGauge, -3, "3.0", AMBER},
-        {dials::CabinVs, -1750, "1700", GREEN},
+        {dials::PressPSIGauge, -0.5, "-0.5", AMBER},
+        {dials::PressPSIGauge, -0.4, "-0.4", GREEN},
+        {dials::PressPSIGauge, -3, "-1.0", AMBER},
+        {dials::PressPSIGauge, -0.04, "0.0", GREEN},
+        {dials::CabinVs, -1750, "-1700", GREEN},
         // A pulsing band leaves the colour to its first tick.
-        {dials::CabinVs, -1760, "1800", std::nullopt},
-        {dials::EngVibrationGauge, 140, "40.0", std::nullopt},
+        {dials::CabinVs, -1760, "-1800", std::nullopt},
+        {dials::CabinAlt, -500, "-500", GREEN},
+        {dials::CabinPsi, -1, "-1.0", GREEN},
+        // Beyond the range and beyond what the digits hold: at the end of either.
+        {dials::EngVibrationGauge, 140, "10.0", std::nullopt},
+        {dials::CabinAlt, 1e9, "99950", std::nullopt},
+        {dials::PressVSGauge, -123456, "-9900", std::nullopt},
     };
     for (const auto& [dialClass, value, digits, colour] : cases) {
         RotaryPointer& dial = add(dialClass);
         dial.setValue(value);
         EXPECT_EQ(digitsOf(dial), digits) << value;
         EXPECT_EQ(colourOf(dial), colour) << value;
+    }
+}
+
+// Digits and needle agree while an ease swings past the ends of a movement: the digits stop where
+// the scale ends, unless the movement itself goes beyond it.
+TEST_F(Dial, AnOvershootStaysOnTheScale) {
+    const struct {
+        const DialClass& dialClass;
+        double from;
+        double to;
+        const char* ease;
+        double lowest;
+        double highest;
+    } cases[] = {
+        {dials::EngOilTempGauge, 100, 0, "Elastic.easeOut", 0, 100},
+        {dials::EngOilTempGauge, 5, 200, "Back.easeInOut", 0, 200},
+        {dials::PressPSIGauge, 5, -1, "Back.easeOut", -1, 5},
+        {dials::CabinVs, 0, -2500, "Elastic.easeOut", -2500, 0},
+    };
+    for (const auto& expected : cases) {
+        RotaryPointer& dial = add(expected.dialClass);
+        dial.setValue(expected.from);
+        XmlData row = command(toText(expected.to), 1);
+        row.parameter.ease = expected.ease;
+        dial.setPointerPosition(row);
+        double lowest = expected.from;
+        double highest = expected.from;
+        for (int frame = 0; frame < 70; ++frame) {
+            nextFrame();
+            lowest = std::min(lowest, dial.currentValue());
+            highest = std::max(highest, dial.currentValue());
+            EXPECT_EQ(toNumber(digitsOf(dial)), dial.currentValue()) << expected.ease;
+        }
+        EXPECT_EQ(lowest, expected.lowest) << expected.ease;
+        EXPECT_EQ(highest, expected.highest) << expected.ease;
     }
 }
 
@@ -71,7 +112,7 @@ TEST_F(Dial, ClampsCommandsOnlyWhereItHasALimitAndAlwaysStopsItsNeedle) {
 
     RotaryPointer& free = add(dials::PressVSGauge);
     free.setPointerPosition(command("-5000"));
-    EXPECT_EQ(digitsOf(free), "5000");
+    EXPECT_EQ(digitsOf(free), "-5000");
     EXPECT_EQ(free.child("pointer").rotation(), -87);
 
     free.setPointerPosition(command("fast"));

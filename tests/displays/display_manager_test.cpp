@@ -87,12 +87,30 @@ TEST_F(Screens, AFailedScreenPutsBothPicturesOnTheOther) {
         EXPECT_EQ(group.sdHolder.visible(), step.visible);
         EXPECT_EQ(displays.inopScreen(), step.inop);
     }
+}
 
-    displays.configureInopWhiteLine("", "true");
-    displays.configureInopWhiteLine("BOTH", "false");
-    displays.configureInopWhiteLine("sd", "");
-    EXPECT_TRUE(group.inopLineEWD.visible());
-    EXPECT_FALSE(group.inopLineSD.visible());
+// Each step says which screen has failed, and whether it is crossed out: a screen that works is
+// never crossed, whatever an earlier step said.
+TEST_F(Screens, OnlyAFailedScreenCarriesTheWhiteLine) {
+    const struct {
+        const char* screen;
+        const char* line;
+        bool ewdLine;
+        bool sdLine;
+    } steps[] = {
+        {"EWD", "true", true, false},  {"SD", "true", false, true},  {"ewd", "TRUE", true, false},
+        {"", "true", false, false},    {"BOTH", "true", true, true}, {"ABC", "true", true, true},
+        {"SD", "false", false, false}, {"sd", "true", false, true},  {"NONE", "", false, false},
+        {"EWD", "yes", false, false},
+    };
+    const EwdSdDisplayGroup& group = displays.ecamGroup();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.screen) + " " + step.line);
+        displays.configureInopScreen(step.screen);
+        displays.configureInopWhiteLine(step.screen, step.line);
+        EXPECT_EQ(group.inopLineEWD.visible(), step.ewdLine);
+        EXPECT_EQ(group.inopLineSD.visible(), step.sdLine);
+    }
 }
 
 TEST_F(Screens, TheTraineesPageComesBeforeTheDrillsAndThatBeforeTheDefault) {

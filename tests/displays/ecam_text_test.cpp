@@ -57,8 +57,8 @@ TEST(EcamMarkup, TakesOutItsMarkers) {
         const char* value;
         const char* text;
         const char* underlined;
-        int minutes;
-        int seconds;
+        qint64 minutes;
+        qint64 seconds;
     } cases[] = {
         {"A < B & C", "A < B & C", "", 0, 0},
         {"uENGu 1 uFIRE", "ENG 1 FIRE", "ENG|FIRE|", 0, 0},
@@ -68,6 +68,8 @@ TEST(EcamMarkup, TakesOutItsMarkers) {
         {"m2m s0s ", "2 0 ", "", 0, 0},
         {"passes", "paes", "", 0, 0},
         {"s-5s", "-5", "", 0, 0},
+        {"uWAITu m1m:s5s uMINu", "WAIT 1:05 MIN", "WAIT|MIN|", 1, 5},
+        {"s99999999999s S", "99999999999 S", "", 0, 99999999999},
     };
     for (const auto& expected : cases) {
         const EcamMarkup markup(expected.value);
@@ -130,6 +132,46 @@ TEST_F(EcamLines, MinutesDropAsTheSecondsComeTo59) {
     EXPECT_EQ(shown(), "0:59");
     wait(59);
     EXPECT_EQ(warnings(), QStringList{"DONE"});
+}
+
+// Each number stays inside the part of the line that it covers, and none runs past what an
+// integer holds.
+TEST_F(EcamLines, CountdownsKeepTheirPlaces) {
+    const struct {
+        const char* value;
+        double seconds;
+        const char* shown;
+    } cases[] = {
+        {"m1m:s5s MIN", 0, "1:05 MIN"},           {"m1m:s5s MIN", 6, "0:59 MIN"},
+        {"m1m:s5s MIN", 15, "0:50 MIN"},          {"WAIT m10m:s30s", 31, "WAIT  9:59"},
+        {"s99999999999s S", 10, "99999999989 S"},
+    };
+    for (const auto& expected : cases) {
+        area.resetAllEcamContent();
+        send(countdown(expected.value, "DONE"));
+        wait(expected.seconds);
+        // The boxes cover the line's own digits, so the line reads as a pilot sees it.
+        QString shown = firstText().text();
+        for (const char* name : {"countdownMin", "countdownSec"}) {
+            const auto* box = area.findDescendant<Sprite>(name);
+            if (!box)
+                continue;
+            const auto& digits = box->child<TextField>("txt");
+            const double width = box->child("bg").bounds().width();
+            EXPECT_LE(digits.textWidth(), width + 0.5) << expected.value << " " << name;
+            // They stand at the right of the box, which hides the characters beneath it.
+            int first = int(shown.size());
+            int covered = 0;
+            for (int at = 0; at < shown.size(); ++at)
+                if (const double middle = firstText().characterBounds(at).center().x();
+                    middle > box->x() && middle < box->x() + width) {
+                    first = std::min(first, at);
+                    ++covered;
+                }
+            shown.replace(first, covered, digits.text().rightJustified(covered));
+        }
+        EXPECT_EQ(shown, expected.shown) << expected.value;
+    }
 }
 
 TEST_F(EcamLines, ANewCountdownOrAResetStopsACountdownButAStepDoesNot) {

@@ -8,6 +8,9 @@
 #include "mapping/name_tables.h"
 #include "support/bare_stage.h"
 
+#include <QGraphicsScene>
+#include <QPainter>
+
 namespace a320 {
 namespace {
 
@@ -41,6 +44,96 @@ TEST_F(EnginePages, HoldEveryObjectThatADrillCanName) {
             }
         }
     }
+}
+
+// The engines of the EPR variant are hotter at their limits' start than the others are at cruise.
+TEST_F(EnginePages, EachVariantsEgtDialsCarryItsOwnEnginesLimits) {
+    const struct {
+        AircraftVariant variant;
+        double amberFrom;
+        double redFrom;
+    } variants[] = {{AircraftVariant::EISI, 635, 650},
+                    {AircraftVariant::EISII, 915, 950},
+                    {AircraftVariant::ENH, 915, 950}};
+    for (const auto& [variant, amberFrom, redFrom] : variants) {
+        SCOPED_TRACE(variantName(variant).toStdString());
+        DisplayManager ofVariant(variant);
+        auto& egt = *ofVariant.createDisplay("EWD").findDescendant<RotaryPointer>("eng1_egt_gauge");
+        const std::pair<double, Colour> cases[] = {{amberFrom - 1, Colours::GREEN},
+                                                   {amberFrom, Colours::AMBER},
+                                                   {redFrom - 1, Colours::AMBER},
+                                                   {redFrom, Colours::RED}};
+        for (const auto& [value, colour] : cases) {
+            egt.setValue(value);
+            EXPECT_EQ(egt.child("txt1").tintInForce(), colour) << value;
+        }
+        // The amber line stands where the needle stands at the amber limit.
+        egt.setValue(amberFrom);
+        const auto angleOf = [&egt](const DisplayObject& part) {
+            return QLineF(egt.toStage({}), part.stageBounds().center()).angle();
+        };
+        EXPECT_NEAR(angleOf(egt.child("amber_line")), angleOf(egt.child("pointer")), 2)
+            << amberFrom;
+    }
+}
+
+// What the columns have no room for is cut off, and the arrow says so: lines beyond the last, and
+// the end of a warning too long for its column.
+TEST_F(EnginePages, TheArrowTellsOfLinesBeyondTheLast) {
+    struct Case {
+        const char* id;
+        const char* warnings;
+        const char* memos;
+        int warningLines;
+        int memoLines;
+        bool arrow;
+    };
+    for (const Case& expected : {Case{"EWD", "ECAM_text", "ECAM_memo", 7, 7, false},
+                                 Case{"EWD", "ECAM_text", "ECAM_memo", 8, 0, true},
+                                 Case{"EWD", "ECAM_text", "ECAM_memo", 3, 8, true},
+                                 Case{"EWD", "ECAM_text", "ECAM_memo", 1, 1, false},
+                                 Case{"STATUS", "STATUS_main", "STATUS_inop", 20, 2, false},
+                                 Case{"STATUS", "STATUS_main", "STATUS_inop", 21, 2, true}}) {
+        Display& page = displays.createDisplay(expected.id);
+        auto& area =
+            *page.findDescendant<EcamText>(page.name() == "EWD" ? "ecamText" : "statusText");
+        area.resetEcamTxtContent();
+        area.resetEcamMemoContent();
+        const auto write = [&](const char* name, int count) {
+            for (int line = 0; line < count; ++line) {
+                XmlData row;
+                row.name = name;
+                row.parameter.attributes = {{"value", "LINE " + toText(line)}, {"color", "CYAN"}};
+                area.setAddColourText(row);
+            }
+        };
+        write(expected.warnings, expected.warningLines);
+        write(expected.memos, expected.memoLines);
+        area.ecamAllLineReset();
+        EXPECT_EQ(page.findDescendant("green_arrow")->visible(), expected.arrow)
+            << expected.id << " " << expected.warningLines << "/" << expected.memoLines;
+    }
+
+    Display& ewd = displays.createDisplay("EWD");
+    stage.addChild(ewd);
+    auto& area = *ewd.findDescendant<EcamText>("ecamText");
+    area.resetAllEcamContent();
+    XmlData row;
+    row.name = "ECAM_text";
+    row.parameter.attributes = {{"value", QString(300, 'W')}, {"color", "WHITE"}};
+    area.setAddColourText(row);
+    const QRectF memoColumn = area.textHolder2.stageBounds().united(
+        QRectF(area.textHolder2.toStage({}), QSizeF(100, EcamText::textPadding)));
+    QImage picture(memoColumn.size().toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    stage.scene().render(&painter, picture.rect(), memoColumn);
+    painter.end();
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            lit += qGray(picture.pixel(x, y)) > 100;
+    EXPECT_EQ(lit, 0);
 }
 
 TEST_F(EnginePages, TheEwdKeepsEachEnginesValuesUnderItsDialsAndTheRestOnTheRight) {

@@ -2,6 +2,7 @@
 #include "displays/display_manager.h"
 #include "displays/drawings/nd.h"
 #include "displays/drawings/pfd.h"
+#include "displays/gauges/altimeter_tape.h"
 #include "driver/inspection.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
@@ -328,6 +329,32 @@ TEST(SpeedTape, WritesTheDecisionSpeedAboveItWhileItIsAhead) {
     }
 }
 
+// The time at the waypoint flown to is the time now and the time to fly there.
+TEST(NavigationDisplay, GivesTheTimeAtTheWaypointByTheClock) {
+    Cockpit cockpit;
+    const auto eta = [&] {
+        return cockpit.text("ND_CLOCK_HOURS", "CAPT_ND") + ":" +
+               cockpit.text("ND_CLOCK_MINUTES", "CAPT_ND");
+    };
+    const auto inSeconds = [](double seconds) {
+        return Clock::instance().utcNow().addSecs(qint64(seconds)).toString("hh:mm");
+    };
+    // 4 NM at 240 kt.
+    cockpit.position("speed_tape", 250);
+    wait(1.1);
+    EXPECT_EQ(eta(), inSeconds(60));
+    wait(120);
+    EXPECT_EQ(eta(), inSeconds(60));
+    // 4 NM at 590 kt.
+    cockpit.altitude(10000);
+    cockpit.position("speed_tape", 500);
+    wait(1);
+    EXPECT_EQ(eta(), inSeconds(24.4));
+    cockpit.position("speed_tape", 0);
+    wait(1);
+    EXPECT_EQ(eta(), "--:--");
+}
+
 TEST(NavigationDisplay, DrawsTheWaypointFlownToWhiteAndTheOthersGreen) {
     struct Case {
         double miles;
@@ -403,6 +430,20 @@ TEST(Altimeter, AResetStopsItAndLeavesTheNextDrillsAltitudeAlone) {
     EXPECT_EQ(cockpit.drum(), "35000");
 }
 
+// The drum has neither a sign nor a sixth digit: an altitude beyond the scale stops at its end,
+// and the tape reports where it stopped.
+TEST(Altimeter, StopsAtTheEndsOfItsScale) {
+    Cockpit cockpit;
+    const auto& tape = cockpit.at<AltimeterTape>("altimeter_tape");
+    for (const auto& [feet, drum] :
+         {std::pair{150000.0, "43000"}, {-500.0, "000"}, {42000.0, "42000"}, {1e308, "43000"}}) {
+        cockpit.altitude(feet, 1);
+        wait(1.5);
+        EXPECT_EQ(cockpit.drum(), drum) << feet;
+        EXPECT_EQ(tape.getCurrentPosition(), toNumber(drum)) << feet;
+    }
+}
+
 TEST(Altimeter, RadioAltitudeByHeight) {
     struct Case {
         double height;
@@ -443,6 +484,30 @@ TEST(Altimeter, SelectedAltitudeIsWrittenOnItsSideWhileOutOfView) {
     cockpit.send("altitude_marker_number", "altiPosition", {{"value", "3000"}});
     EXPECT_THAT(visibleTexts(box), ElementsAre("3000"));
     EXPECT_EQ(cockpit.text("altitude_marker/txt1"), "30");
+}
+
+// Whichever comes first, the selection or the pressure setting, the readout says the selection in
+// the setting's terms, within what can be selected.
+TEST(Altimeter, TheSelectedAltitudeFollowsThePressureSettingAndFitsItsBox) {
+    struct Case {
+        const char* setting;
+        const char* selected;
+        const char* shown;
+    };
+    Cockpit cockpit;
+    for (const Case& expected : {Case{"STD", "35000", "FL350"}, Case{"QNH", nullptr, "35000"},
+                                 Case{"STD", nullptr, "FL350"}, Case{"QNH", "8000", "8000"},
+                                 Case{"STD", "-500", "FL0"}, Case{nullptr, "1e9", "FL490"},
+                                 Case{"QNH", nullptr, "49000"}, Case{nullptr, "-500", "0"}}) {
+        if (expected.setting)
+            cockpit.send("pressure_setting", "gotoFrame", {{"value", expected.setting}});
+        if (expected.selected)
+            cockpit.send("altitude_marker_number", "altiPosition", {{"value", expected.selected}});
+        wait(0.1);
+        EXPECT_EQ(cockpit.text("altitude_marker_number/txt1"), expected.shown)
+            << (expected.setting ? expected.setting : "") << " "
+            << (expected.selected ? expected.selected : "");
+    }
 }
 
 TEST(Altimeter, ANewSelectionTakesItsSideAtOnce) {
@@ -507,10 +572,29 @@ TEST(VerticalSpeed, NeedleCounterAndColour) {
                                  {700, 223, 29.4, "7"},
                                  {725, 224, 28.2, "7"},
                                  {0, 180, 75, ""},
-                                 {-5975, 109.05, 159.35, ""},
+                                 {-5975, 109.05, 159.35, "60"},
                                  {-6010, 109, 159.5, "60", Colours::AMBER},
                                  {12000, 250, -25, "99", Colours::AMBER}});
     check(AircraftVariant::EISI, {{-1500, 120, 136, "15"}, {3000, 244, -14, "30"}});
+}
+
+// The counter says what the needle shows, however the needle came there.
+TEST(VerticalSpeed, CounterFollowsTheSpeedAfterAJump) {
+    struct Case {
+        double from;
+        double to;
+        const char* counter;
+    };
+    for (const Case& expected :
+         {Case{1500, 150, ""}, Case{0, 1550, "16"}, Case{0, 1520, "15"}, Case{0, -1550, "16"},
+          Case{1500, 180, ""}, Case{0, 200, "2"}, Case{-900, 475, "5"}, Case{2000, 0, ""}}) {
+        SCOPED_TRACE(expected.to);
+        Cockpit cockpit;
+        cockpit.verticalSpeed(expected.from);
+        cockpit.verticalSpeed(expected.to);
+        const DisplayObject& counter = cockpit.at("vsiCounter");
+        EXPECT_EQ(counter.visible() ? cockpit.text("vsiCounter/txt") : "", expected.counter);
+    }
 }
 
 TEST(VerticalSpeed, NeedlePointsAtItsNumber) {
@@ -659,7 +743,9 @@ TEST(AirData, FollowsTheTapes) {
           Case{264.3, 10000, "|317|307|-05|+08"},
           Case{264.3, 10000, ".50|317|307|-05|+08", AircraftVariant::EISI},
           Case{59.5, 0, "|60|50|+15|+15"}, Case{59.4, 0, "|---|49|+15|+15"},
-          Case{0, 250, "|---|0|+15|+15"}}) {
+          Case{0, 250, "|---|0|+15|+15"}, Case{375.2, 30000, "1.02|600|590|-45|+02"},
+          Case{375.2, 30000, "1.0|600|590|-45|+02", AircraftVariant::EISI},
+          Case{1168.8, 40000, "3.74|||-65|"}, Case{1e6, 0, "|||+15|"}}) {
         Cockpit cockpit(expected.variant);
         cockpit.position("speed_tape", expected.knots);
         cockpit.altitude(expected.feet);
@@ -669,13 +755,19 @@ TEST(AirData, FollowsTheTapes) {
 
 TEST(AirData, EachSideHasItsOwnAndShowsOnlyWhatIsKnown) {
     Cockpit cockpit;
+    // The tapes at rest: 270 kt at 0 ft.
+    EXPECT_EQ(airData(cockpit), "|270|260|+15|+25");
     cockpit.position("speed_tape", 0);
-    EXPECT_EQ(airData(cockpit), "||||");
-    cockpit.altitude(0);
     EXPECT_EQ(cockpit.displays.mathCapt.GS(), -10);
     cockpit.altitude(10250, 0, "FO_PFD");
-    EXPECT_EQ(airData(cockpit, "FO"), "|||-05|");
-    EXPECT_EQ(airData(cockpit), "|---|0|-05|");
+    EXPECT_EQ(airData(cockpit, "FO"), ".511|326|316|-05|+08");
+    EXPECT_EQ(airData(cockpit), "|---|0|-05|+08");
+
+    DisplayManager withoutPfds(AircraftVariant::EISII);
+    withoutPfds.createDisplay("BOTTOM");
+    withoutPfds.mathCapt.setIAS(250);
+    for (const char* temperature : {"SAT", "TAT"})
+        EXPECT_EQ(withoutPfds.find("BOTTOM")->findDescendant<TextField>(temperature)->text(), "");
 }
 
 TEST(FlightDisplays, RecoverFromAbsurdValues) {

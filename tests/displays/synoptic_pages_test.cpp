@@ -265,8 +265,10 @@ TEST(PagesAtRest, ShowACruiseWithoutACautionBesideTheStartValues) {
     for (const AircraftVariant variant : allVariants) {
         QStringList expected = cautionsOfTheStartValues;
         // The older aircraft's oil pressure scale reaches higher, so that its low end is red.
+        // And its engines' EGT limits lie lower.
         if (variant == AircraftVariant::EISI)
-            expected << "ENGINE/ENG2_OIL_PRESSURE 13";
+            expected << "ENGINE/ENG2_OIL_PRESSURE 13"
+                     << "EWD/eng2_egt_gauge 725";
         expected.sort();
         DisplayManager displays(variant);
         for (const DisplayClass& known : displayClasses())

@@ -19,6 +19,7 @@ EcamText& addColumns(Page& page, const QString& name, double top, int lines) {
     auto& text = page.root().addAt<EcamText>({leftColumn, top}, name, rightColumn - leftColumn);
     text.setMask(
         QRectF(-leftColumn, -2, glass::screen.width(), lines * EcamText::textPadding + 2.5));
+    text.setRows(lines);
     return text;
 }
 

@@ -59,7 +59,8 @@ void addEpr(Page& page, const QString& engine, QPointF centre, double radius) {
     const dial::Look look{.radius = radius,
                           .turn = -18,
                           .ticks = {1.1, 1.3, 1.5},
-                          .numbers = {{1, "1"}, {1.2, "1.2"}, {1.4, "1.4"}, {1.6, "1.6"}},
+                          // Outside, where the needle at cruise cannot cross it.
+                          .numbers = {{1, "1"}, {1.2, "1.2", true}, {1.4, "1.4"}, {1.6, "1.6"}},
                           .digits = thrustDigits,
                           .format = digitsFormat,
                           .box = thrustBox};
@@ -105,16 +106,20 @@ void addN1(Page& page, const QString& engine, QPointF centre, double radius, boo
     addCover(page, engine + "_n1_amber_cover", centre, dialClass, look);
 }
 
-void addEgt(Page& page, const QString& engine, QPointF centre, double radius) {
-    constexpr double amberFrom = 915;
-    constexpr double redFrom = 950;
-    // The amber line has angles of its own, which this turn fits to the upper part of the scale.
-    constexpr double amberLineTurn = 3.6;
-    const DialClass& dialClass = dials::EngineEgtGauge2;
+void addEgt(Page& page, const QString& engine, QPointF centre, double radius, bool ratedInEpr) {
+    // Each kind of engine has its own limits, which its dial class's bands begin.
+    const DialClass& dialClass = ratedInEpr ? dials::EngineEgtGauge1 : dials::EngineEgtGauge2;
+    const double amberFrom = std::data(dialClass.bands)[1].from;
+    const double redFrom = std::data(dialClass.bands)[2].from;
+    // Turned so that the arc stands upright. The amber line of the N1 engines has angles of its
+    // own, which its own turn fits to the upper part of the scale.
+    const double turn = ratedInEpr ? -4 : -32;
+    const double amberLineTurn = ratedInEpr ? turn : 3.6;
     const dial::Look look{.radius = radius,
-                          .turn = -32,
-                          .ticks = {0, 250, 750},
-                          .numbers = {{500, "5"}},
+                          .turn = turn,
+                          .ticks = ratedInEpr ? std::vector<double>{0, 200, 600}
+                                              : std::vector<double>{0, 250, 750},
+                          .numbers = {{ratedInEpr ? 400. : 500., ratedInEpr ? "4" : "5"}},
                           .zones = {{redFrom, dialClass.needleSpan().high, Colours::RED}},
                           .hub = 0.55,
                           .digits = {16.5, 10},

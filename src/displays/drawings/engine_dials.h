@@ -10,7 +10,9 @@ void addEpr(synoptic::Page& page, const QString& engine, QPointF centre, double 
 /// On an aircraft whose thrust is set by EPR, the donut starts hidden.
 void addN1(synoptic::Page& page, const QString& engine, QPointF centre, double radius,
            bool setsThrust);
-void addEgt(synoptic::Page& page, const QString& engine, QPointF centre, double radius);
+/// The limits are those of the engines that the EPR variant has, or of the others.
+void addEgt(synoptic::Page& page, const QString& engine, QPointF centre, double radius,
+            bool ratedInEpr);
 /// The legend in the topmost dial that tells of a completed start. It starts hidden.
 Clip& addAvail(synoptic::Page& page, const QString& name, QPointF dialCentre);
 

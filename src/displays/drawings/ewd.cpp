@@ -89,7 +89,8 @@ void drawDials(Page& page, const Layout& layout) {
             engineDials::addEpr(page, engine, column.at(top.y), top.radius);
         engineDials::addN1(page, engine, column.at(layout.n1.y), layout.n1.radius,
                            !layout.hasEpr());
-        engineDials::addEgt(page, engine, column.at(layout.egt.y), layout.egt.radius);
+        engineDials::addEgt(page, engine, column.at(layout.egt.y), layout.egt.radius,
+                            layout.hasEpr());
         engineDials::addAvail(page, engine + "_avail", column.at(top.y));
     }
 }

@@ -153,9 +153,18 @@ int activeWaypoint(double milesFlown) {
     return int(next - waypoints);
 }
 
+double milesFlownAt(double routeY) {
+    return (routeY - restPosition::route) / routeUnitsPerMile;
+}
+
+/// As far as the corner has room for.
+double milesTo(const Waypoint& next, double milesFlown) {
+    return std::clamp(next.miles.y() - milesFlown, 0.0, 99.9);
+}
+
 void writeNextWaypoint(TextField& name, TextField& distance, const Waypoint& next,
                        double milesFlown) {
-    const double miles = std::clamp(next.miles.y() - milesFlown, 0.0, 99.9);
+    const double miles = milesTo(next, milesFlown);
     name.setRuns({{next.name + QString(' '), label}, {"360", value}, {"°", label.in(CYAN)}});
     distance.setRuns({{QString::number(miles, 'f', 1), value}, {" NM", small.in(CYAN)}});
 }
@@ -166,7 +175,7 @@ void addGuidance(Clip& page, NdRoute& route) {
     auto& waypoint = next.addText({right, lineY(0)}, {}, label.right());
     auto& distance = next.addText({right, lineY(1)}, {}, label.right());
     route.moved = [&route, &waypoint, &distance] {
-        const double milesFlown = (route.y() - restPosition::route) / routeUnitsPerMile;
+        const double milesFlown = milesFlownAt(route.y());
         const int active = activeWaypoint(milesFlown);
         writeNextWaypoint(waypoint, distance, waypoints[active], milesFlown);
         route.showActiveWaypoint(active);
@@ -264,6 +273,11 @@ void drawPage(Clip& page) {
     addNavaid(page, 2, right - 43, "SIM", 47);
     addTrafficMessage(page);
     drawBlankScreen(page.add<Clip>("nd_blank_screen"), screen);
+}
+
+double milesToGo(double routeY) {
+    const double milesFlown = milesFlownAt(routeY);
+    return milesTo(waypoints[activeWaypoint(milesFlown)], milesFlown);
 }
 
 } // namespace a320::nd

@@ -25,6 +25,9 @@ inline constexpr double lineWidth = 1.1;
 
 /// Gives the page a frame for each mode.
 void drawPage(Clip& page);
+/// From the aircraft to the waypoint flown to, as the page writes it, while the route stands at
+/// that y.
+double milesToGo(double routeY);
 /// In its own coordinates, with the aircraft at the origin of its parent. Gives the waypoints'
 /// marks, in the order flown, each with the frames "GREEN" and "WHITE".
 std::vector<Clip*> drawRoute(Clip& route);

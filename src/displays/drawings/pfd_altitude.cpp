@@ -192,7 +192,7 @@ void addAltitude(Sprite& page) {
     drawSurround(surround.addFrame("YELLOW"), YELLOW, glass::lineWidth);
     drawSurround(surround.addFrame("AMBER"), AMBER, 2);
 
-    const Clip& pressureSetting = addPressureSetting(page);
+    Clip& pressureSetting = addPressureSetting(page);
     page.add<AltimeterTapeMarker>("altitude_marker_number", tape.altNumbers, pressureSetting);
     addFlags(page);
 }

@@ -11,23 +11,19 @@ constexpr Level mainDoors{126};
 constexpr Level brakeTemperature{222};
 constexpr double mainGear = 112;
 
-/// Each of the two gear computers draws its own half of a leg's triangle.
+/// Each of the two gear computers draws its own triangle of a leg, beside the other's.
 void drawGearHalf(Page& page, const QString& name, QPointF top, const Side& half) {
-    constexpr double width = 17;
-    constexpr double height = 21;
-    constexpr double gap = 1.6;
+    constexpr double width = 15;
+    constexpr double height = 15;
+    constexpr double gap = 2.5;
     const auto at = [&](double x, double y) { return QPointF(half.sign * (gap + x), y); };
 
     Clip& gear = page.clip(name, top);
     gear.addBlankFrame("UP");
     for (const auto& [label, colour] :
-         {std::pair{"DOWN", Colours::GREEN}, {"TRANSIT", Colours::RED}}) {
-        Shape& triangle = gear.addFrame(label);
-        triangle.polygon({at(0, 0), at(width, 0), at(0, height)}, glass::line(colour));
-        for (const double share : {0.25, 0.5, 0.75})
-            triangle.line(at(share * width, 0), at(share * width, (1 - share) * height),
-                          glass::line(colour, 1));
-    }
+         {std::pair{"DOWN", Colours::GREEN}, {"TRANSIT", Colours::RED}})
+        gear.addFrame(label).polygon({at(0, 0), at(width, 0), at(width / 2, height)},
+                                     glass::line(colour));
     gear.addFrame<Sprite>("XX").addText(at(width / 2, 8), "XX", glass::label.in(Colours::AMBER));
 }
 

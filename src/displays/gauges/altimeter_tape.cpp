@@ -15,6 +15,18 @@ using namespace altitudeScale;
 constexpr double markInView = 600;
 /// In feet. Reading an altitude back from its y must not lose a foot to rounding.
 constexpr double readBackTolerance = 1e-6;
+/// In feet: what the glareshield can select, so also what the readout has room for.
+constexpr double highestSelectable = 49000;
+
+double selectable(double feet) {
+    return std::clamp(feet, 0.0, highestSelectable);
+}
+
+/// The drum has no sign and five digits, and the strip ends at its top: an altitude beyond the
+/// scale stops at its end.
+double onScale(double feet) {
+    return std::clamp(feet, 0.0, double(highestHightLimit));
+}
 
 } // namespace
 
@@ -48,9 +60,13 @@ void AltimeterTapeNumbers::keepMarkWhole() {
     markFace_.setY(std::abs(offset) <= free ? 0 : std::copysign(free, offset) - offset);
 }
 
-AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting)
+AltimeterTapeMarker::AltimeterTapeMarker(AltimeterTapeNumbers& strip, Clip& pressureSetting)
     : strip_(strip), pressureSetting_(pressureSetting) {
     pfd::drawSelectedAltitude(*this);
+    pressureSetting.onFrame([this](int) {
+        if (!std::isnan(altMarkerNumber_))
+            setNumber(altMarkerNumber_);
+    });
 }
 
 void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
@@ -60,7 +76,8 @@ void AltimeterTapeMarker::setAltiPosition(const ParameterRecord& parameter) {
 
 // The readout takes its side and its place at once, or it would keep those of the selection
 // before until the altitude next moves.
-void AltimeterTapeMarker::setAltitudeMarker(double feet) {
+void AltimeterTapeMarker::setAltitudeMarker(double selected) {
+    const double feet = selectable(selected);
     strip_.placeMarker(feet);
     setNumber(feet);
     standBeside(roundHalfUp(feetAt(roundHalfUp(strip_.y()))));
@@ -87,7 +104,7 @@ void AltimeterTape::setAltiPosition(const ParameterRecord& parameter) {
 }
 
 void AltimeterTape::updateAltPosition(const ParameterRecord& parameter) {
-    const double feet = parameter.number();
+    const double feet = onScale(parameter.number());
     if (std::isnan(feet))
         return;
     TweenOptions motion = motionOf(parameter);
@@ -96,15 +113,19 @@ void AltimeterTape::updateAltPosition(const ParameterRecord& parameter) {
     Tweens::to(altNumbers, Tweens::Y, stripY(feet), motion);
 }
 
-void AltimeterTape::setAltPosition(double feet) {
+void AltimeterTape::setAltPosition(double target) {
+    const double feet = onScale(target);
     Tweens::killTweensOf(altNumbers);
     altNumbers.setY(stripY(feet));
     altNumbers.showWithin(mask().boundingRect());
     drum().setNumbers(feet);
+    // Reported to nobody, but read by whoever asks next: a key that waits for an altitude, the
+    // air data.
+    currentPos_ = shownFeet();
 }
 
 void AltimeterTape::setAltitudeMarker(double feet) {
-    altNumbers.placeMarker(feet);
+    altNumbers.placeMarker(selectable(feet));
     checkSelectedAltitude();
 }
 
@@ -120,10 +141,14 @@ void AltimeterTape::checkSelectedAltitude() {
 
 void AltimeterTape::follow() {
     altNumbers.showWithin(mask().boundingRect());
-    currentPos_ = std::floor(feetAt(altNumbers.y()) + readBackTolerance);
+    currentPos_ = shownFeet();
     checkSelectedAltitude();
     drum().updateNumbers(currentPos_);
     report();
+}
+
+double AltimeterTape::shownFeet() const {
+    return std::floor(feetAt(altNumbers.y()) + readBackTolerance);
 }
 
 void AltimeterTape::report() {

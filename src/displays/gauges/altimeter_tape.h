@@ -30,9 +30,11 @@ private:
 class AltimeterTapeMarker : public Clip, public IAltiPosition {
 public:
     /// The first frame of `pressureSetting` is the standard setting, which means flight levels.
-    AltimeterTapeMarker(AltimeterTapeNumbers& strip, const Clip& pressureSetting);
+    /// The readout follows the setting, whether it changes before or after a selection.
+    AltimeterTapeMarker(AltimeterTapeNumbers& strip, Clip& pressureSetting);
 
     void setAltiPosition(const ParameterRecord& parameter) override;
+    /// Within what can be selected.
     void setAltitudeMarker(double feet);
     void setNumber(double feet);
     /// Not a number before the first selection.
@@ -59,7 +61,7 @@ public:
     void setAltPosition(double feet);
     void setAltitudeMarker(double feet);
 
-    /// The altitude reported last, in whole feet; not a number before the first movement.
+    /// The altitude shown, in whole feet: the one reported last, or the one put without a report.
     double getCurrentPosition() const override { return currentPos_; }
 
     AltimeterTapeNumbers& altNumbers;
@@ -68,6 +70,7 @@ private:
     AltimeterGreenNumbers& drum() const;
     void checkSelectedAltitude();
     void follow();
+    double shownFeet() const;
     void report();
 
     double currentPos_ = notANumber;

@@ -33,8 +33,9 @@ inline constexpr DialClass
     EngineN1Gauge2{{0, 117}, {-99, 114},
         {{0, GREEN}, {20, GREEN}, {100, AMBER}, {104, RED}, {114, RED}},
         DIAL_FRACTION, {3, 1, 0.1}, {.donut = Donut::ByAngle}},
+    // Its amber line turns as its needle does.
     EngineEgtGauge1{{0, 1200}, HALF_TURN, {{0, GREEN}, {635, AMBER}, {650, RED}},
-        DIAL, {4}, {.needleSpan = {0, 800}}},
+        DIAL, {4}, {.needleSpan = {0, 800}, .amberAngles = HALF_TURN}},
     EngineEgtGauge2{{0, 1200}, {-58, 125}, {{0, GREEN}, {915, AMBER}, {950, RED}},
         DIAL, {4}, {.needleSpan = {0, 1000}, .amberAngles = {-86, 88}}},
     EngineN2Gauge{{0, 120}, HALF_TURN, {{0, GREEN}, {105, RED}, {120, RED}},
@@ -87,7 +88,8 @@ inline constexpr DialClass
     CabinAlt{{-10000, 40000}, {-87, 87},
         {{-8800, GREEN, PULSING}, {-8799, GREEN}, {8801, GREEN, PULSING}, {9551, RED, PULSING}},
         DIAL, {5, 0, 50}, {.needleSpan = {-10000, 10000}, .valueLimit = false}},
-    CabinPsi{{0, 10}, HALF_TURN, {{0, GREEN}, {5, GREEN}, {10, GREEN}},
+    // Below zero outside the cabin, as on the PRESS page.
+    CabinPsi{{-1, 10}, HALF_TURN, {{0, GREEN}, {5, GREEN}, {10, GREEN}},
         READOUT_FRACTION, {2, 1, 0.1}, {}},
     CabinVs{{-2000, 2000}, {-87, 87},
         {{-1750, GREEN, PULSING}, {-1749, GREEN}, {1749, GREEN, PULSING}},

@@ -26,6 +26,22 @@ bool closeAt(std::optional<Field>& field, int end) {
     return field && mark(field, end);
 }
 
+/// More than any countdown needs, and still counted exactly.
+constexpr double longestCount = 1e15;
+
+qint64 countOf(const QString& text) {
+    const double number = toNumber(text);
+    return std::isfinite(number) ? qint64(std::clamp(number, 0.0, longestCount)) : 0;
+}
+
+/// Moves a field for a character put in at that place. A field that starts there takes it in.
+void makeRoomAt(int place, Field& field) {
+    if (field.start > place)
+        ++field.start;
+    if (field.end > place || (field.end == place && field.start == place))
+        ++field.end;
+}
+
 } // namespace
 
 EcamMarkup::EcamMarkup(const QString& value) {
@@ -53,13 +69,27 @@ EcamMarkup::EcamMarkup(const QString& value) {
         return;
     // The character after the field is read with it, so a letter there spoils the number.
     const QString key = text.mid(secondsField->start, secondsField->end - secondsField->start + 1);
-    seconds = std::max(0, toInt(toNumber(key)));
+    seconds = countOf(key);
     if (seconds == 0 && !key.isEmpty())
         developerLog("Error countdown: " + key);
     if (seconds > 0 && minutesField) {
         const QString field =
             text.mid(minutesField->start, minutesField->end - minutesField->start);
-        minutes = std::max(0, toInt(toNumber(field)));
+        minutes = countOf(field);
+    }
+    if (minutes > 0)
+        giveSecondsTwoPlaces();
+}
+
+void EcamMarkup::giveSecondsTwoPlaces() {
+    while (secondsField->end - secondsField->start < 2) {
+        const int place = secondsField->start;
+        text.insert(place, '0');
+        for (Field& field : underlined)
+            makeRoomAt(place, field);
+        for (std::optional<Field>* field : {&minutesField, &secondsField, &box})
+            if (*field)
+                makeRoomAt(place, **field);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,13 @@ struct EcamMarkup {
     std::optional<Field> minutesField;
     std::optional<Field> secondsField;
     std::optional<Field> box;
-    /// 0 for a line without a countdown.
-    int seconds = 0;
-    int minutes = 0;
+    /// 0 for a line without a countdown. A drill may write a countdown longer than any flight.
+    qint64 seconds = 0;
+    qint64 minutes = 0;
+
+private:
+    /// A countdown of minutes and seconds needs two places for the seconds, which run from 59.
+    void giveSecondsTwoPlaces();
 };
 
 } // namespace a320

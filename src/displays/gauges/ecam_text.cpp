@@ -17,8 +17,26 @@ std::vector<EcamTextLine*> linesOf(const Sprite& holder) {
 
 EcamText::EcamText(double memoX)
     : textHolder1(add("textHolder1")), textHolder2(addAt({memoX, 0}, "textHolder2")),
-      txt_normal(add<Clip>("txt_normal")) {
+      txt_normal(add<Clip>("txt_normal")), memoX_(memoX) {
     txt_normal.addText({memoX / 2, 3.5 * textPadding}, "NORMAL", glass::value);
+}
+
+void EcamText::setRows(int rows) {
+    rows_ = rows;
+    // A warning too long for its column stops short of the memo, and a line beyond the last is
+    // cut off whole.
+    constexpr double beforeMemo = 9;
+    constexpr double above = 2;
+    textHolder1.setMask(
+        QRectF(-memoX_, -above, 2 * memoX_ - beforeMemo, rows * textPadding + 2 * above));
+    checkOverflow();
+}
+
+void EcamText::checkOverflow() {
+    const bool overflowing =
+        std::ssize(textHolder1.children()) > rows_ || std::ssize(textHolder2.children()) > rows_;
+    if (overflowing != std::exchange(overflowing_, overflowing))
+        onOverflow(overflowing);
 }
 
 void EcamText::setAddColourText(const XmlData& row) {
@@ -45,6 +63,7 @@ void EcamText::ecamTxtContent(const XmlData& row) {
 void EcamText::ecamMemoContent(const XmlData& row) {
     if (!renewListedLine(textHolder2, row.parameter.attributes))
         addLine(textHolder2, row.parameter.attributes).setY(textPadding * ecamMemoCount_++);
+    checkOverflow();
 }
 
 /// Says whether the holder had the line, or its follow-up. A countdown line clears away the
@@ -125,6 +144,7 @@ void EcamText::arrangeWarnings() {
     int row = 0;
     for (DisplayObject* line : textHolder1.children())
         line->setY(textPadding * row++);
+    checkOverflow();
 }
 
 void EcamText::resetEcamTxtContent() {
@@ -146,6 +166,7 @@ void EcamText::ecamAllLineReset() {
 void EcamText::resetEcamMemoContent() {
     textHolder2.destroyChildren();
     ecamMemoCount_ = 0;
+    checkOverflow();
 }
 
 void EcamText::resetAllEcamContent() {

@@ -41,6 +41,12 @@ public:
     /// Called first for every line that a drill sends.
     std::function<void()> onData = [] {};
 
+    /// The lines that each column shows; those beyond are cut off. Until it is set, all show.
+    void setRows(int rows);
+    /// Called whenever a column comes to hold more lines than it shows, and when neither does
+    /// any longer.
+    std::function<void(bool overflowing)> onOverflow = [](bool) {};
+
     Sprite& textHolder1;
     Sprite& textHolder2;
     Clip& txt_normal;
@@ -52,7 +58,11 @@ private:
     void removeLine(EcamTextLine& line);
     void onCountdownEvent(const EcamCountdownEvent& event);
     void arrangeWarnings();
+    void checkOverflow();
 
+    double memoX_;
+    int rows_ = std::numeric_limits<int>::max();
+    bool overflowing_ = false;
     int ecamTxtCount_ = 0;
     int ecamMemoCount_ = 0;
     /// Removed by a step while their countdown runs: they may still add their follow-up line.

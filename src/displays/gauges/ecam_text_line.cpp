@@ -47,9 +47,10 @@ EcamTextCountdown::EcamTextCountdown(EcamTextLine& line, const QRectF& field,
     setX(field.left());
 }
 
-void EcamTextCountdown::init(int number) {
+void EcamTextCountdown::init(qint64 number, bool twoPlaces) {
     counter_ = number;
-    txt_.setText(QString::number(number));
+    twoPlaces_ = twoPlaces;
+    txt_.setText(QString::number(number).rightJustified(twoPlaces ? 2 : 1, '0'));
 }
 
 void EcamTextCountdown::resetTimer() {
@@ -60,7 +61,7 @@ void EcamTextCountdown::resetTimer() {
 }
 
 void EcamTextCountdown::tick() {
-    init(counter_ - 1);
+    init(counter_ - 1, twoPlaces_);
     if (counter_ > 0)
         return;
     timer_.stop();
@@ -91,6 +92,7 @@ void EcamTextLine::setColorText(const Record& data) {
     if (minutes_ > 0)
         countdownMin_ = &addCountdown("countdownMin", *markup.minutesField, minutes_);
     countdownSec_ = &addCountdown("countdownSec", *markup.secondsField, markup.seconds);
+    countdownSec_->init(markup.seconds, countdownMin_ != nullptr);
     countdownSec_->startTimer();
     dispatch(EcamCountdownEvent("startCountdown"));
 }
@@ -114,7 +116,7 @@ void EcamTextLine::addBorder(const EcamMarkup& markup) {
 }
 
 EcamTextCountdown& EcamTextLine::addCountdown(const QString& name, EcamMarkup::Field field,
-                                              int number) {
+                                              qint64 number) {
     auto& counter = add<EcamTextCountdown>(name, *this, cellsOf(field), tfl_.defaultFormat());
     counter.init(number);
     return counter;
@@ -142,7 +144,7 @@ void EcamTextLine::updateTF() {
     // The seconds read "00" for now, so the minute drops when they come to 59.
     --minutes_;
     minuteUpdate_.restart();
-    countdownSec_->init(60);
+    countdownSec_->init(60, true);
     countdownSec_->startTimer();
 }
 

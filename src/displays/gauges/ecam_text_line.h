@@ -25,7 +25,8 @@ public:
     /// `field` is the room that the number takes in the line.
     EcamTextCountdown(EcamTextLine& line, const QRectF& field, const TextFormat& format);
 
-    void init(int number);
+    /// With two places when `twoPlaces`, as the seconds of minutes are.
+    void init(qint64 number, bool twoPlaces = false);
     /// Counts down once a second, and calls the line's updateTF() at 0.
     void startTimer() { timer_.restart(); }
     void resetTimer();
@@ -36,7 +37,8 @@ private:
 
     EcamTextLine& line_;
     TextField& txt_;
-    int counter_ = 0;
+    qint64 counter_ = 0;
+    bool twoPlaces_ = false;
     Timer timer_;
 };
 
@@ -74,13 +76,13 @@ public:
 private:
     QRectF cellsOf(EcamMarkup::Field field) const;
     void addBorder(const EcamMarkup& markup);
-    EcamTextCountdown& addCountdown(const QString& name, EcamMarkup::Field field, int number);
+    EcamTextCountdown& addCountdown(const QString& name, EcamMarkup::Field field, qint64 number);
     void endCountdown();
 
     TextField& tfl_;
     Record ecamTextData_;
     bool hasCountdown_ = false;
-    int minutes_ = 0;
+    qint64 minutes_ = 0;
     EcamTextCountdown* countdownMin_ = nullptr;
     EcamTextCountdown* countdownSec_ = nullptr;
     Timer minuteUpdate_;

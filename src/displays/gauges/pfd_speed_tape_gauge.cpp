@@ -28,6 +28,8 @@ PfdSpeedTapeGauge::PfdSpeedTapeGauge() {
     numbers_ = &pfd::drawSpeedTape(*this);
     alignFollowers();
     keepWindowStill();
+    // It reports the speed that it shows from the start, not only once it has moved.
+    setSpeedTapeIAS(y());
     child<Clip>("green_speeds").onFrame([this](int) { showDecision(); });
 }
 

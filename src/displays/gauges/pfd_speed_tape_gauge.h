@@ -34,7 +34,7 @@ public:
     /// While the take-off's decision speed lies above the shown part of the tape, this shows.
     void writeDecisionAheadIn(TextField& above);
 
-    /// Not a number before the first movement.
+    /// The speed shown at the reference line, as read back at the last movement.
     double speedTapeIAS() const { return speedTapeIASValue_; }
     void setSpeedTapeIAS(double y);
 

@@ -47,17 +47,20 @@ void PfdVSIGauge::boxAnimation(double value) {
     child("vsiCounter").setY(scale_.counterY(currentValue()));
 }
 
-// Between whole hundreds, and at 100 itself, the counter stays as it was.
+// The counter is written from the speed itself, so a jump shows what a movement to the same speed
+// would: hundreds to the nearest, and nothing below two of them.
 void PfdVSIGauge::showHundreds() {
-    const int speed = toInt(std::abs(currentValue())) % 10000;
-    if (speed == 0) {
-        child("vsiCounter").hide();
-    } else if (speed >= 200 && speed % 100 == 0) {
-        const Align align = speed < 1000 ? Align::Right : Align::Centre;
-        tfWholeDigits_->setDefaultFormat(tfWholeDigits_->defaultFormat().aligned(align));
-        tfWholeDigits_->setText(QString::number(speed / 100));
-        child("vsiCounter").show();
-    }
+    constexpr double lowestCounted = 200;
+    constexpr int mostHundreds = 99;
+    const double speed = std::abs(currentValue());
+    auto& counter = child("vsiCounter");
+    counter.setVisible(speed >= lowestCounted);
+    if (!counter.visible())
+        return;
+    const int hundreds = std::min(toInt(roundHalfUp(speed / 100)), mostHundreds);
+    const Align align = hundreds < 10 ? Align::Right : Align::Centre;
+    tfWholeDigits_->setDefaultFormat(tfWholeDigits_->defaultFormat().aligned(align));
+    tfWholeDigits_->setText(QString::number(hundreds));
 }
 
 } // namespace a320

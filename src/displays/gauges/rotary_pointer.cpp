@@ -56,15 +56,26 @@ void RotaryPointer::record(double value) {
     const double stepped =
         CoreHelper::roundToNearest(digits_.step, roundedTo(digits_.fraction, value));
     // Multiples of a tenth are not exact, and a hair too little would miss a band's threshold.
-    currentValue_ = roundedTo(digits_.fraction, stepped);
+    const double rounded = roundedTo(digits_.fraction, stepped);
+    // What the needle cannot show, or the digits cannot hold, would be read wrong: a value stops
+    // at the end of the range, or for a dial that shows values beyond it, at the most its
+    // digits hold.
+    const double held =
+        std::floor((std::pow(10, digits_.whole) - std::pow(10, -digits_.fraction)) / digits_.step) *
+        digits_.step;
+    currentValue_ = class_.extras.valueLimit
+                        ? std::clamp(rounded, class_.range.low, class_.range.high)
+                        : std::clamp(rounded, -held, held);
 }
 
 void RotaryPointer::showDigits() {
     const QString text =
         CoreHelper::formatNumber(std::abs(currentValue_), digits_.whole, digits_.fraction, "");
     const auto point = text.lastIndexOf('.');
+    // A quantity that can fall below zero says so; on any other dial no value shown is below it.
+    const QString sign = currentValue_ < 0 && class_.range.low < 0 ? "-" : "";
     if (tfWholeDigits_)
-        tfWholeDigits_->setText(text.left(digits_.fraction > 0 ? point + 1 : point));
+        tfWholeDigits_->setText(sign + text.left(digits_.fraction > 0 ? point + 1 : point));
     if (tfFractionDigits_)
         tfFractionDigits_->setText(text.mid(point + 1));
 }
@@ -121,9 +132,14 @@ void RotaryPointer::setPointerPosition(const XmlData& row) {
     TweenOptions motion;
     motion.time = row.parameter.time;
     motion.ease = TweenReference::getEaseType(row.parameter.ease);
+    // An ease that swings past its ends must not take the digits where the needle cannot follow.
+    const double lowest = std::min({class_.range.low, currentValue_, target});
+    const double highest = std::max({class_.range.high, currentValue_, target});
     tween_.stop();
     tween_ = Tweens::between(
-        *this, currentValue_, target, [this](double value) { setValue(value); }, motion);
+        *this, currentValue_, target,
+        [this, lowest, highest](double value) { setValue(std::clamp(value, lowest, highest)); },
+        motion);
 }
 
 void RotaryPointer::setPulsing(const XmlData& row) {

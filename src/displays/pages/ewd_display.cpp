@@ -21,6 +21,10 @@ constexpr StartValues startValues[] = {{"eng1", 0.1, 1, 0.1, 20}, {"eng2", 103.5
 
 EwdDisplay::EwdDisplay(AircraftVariant variant) {
     drawEwd(*this, variant);
+    // The arrow tells of lines that the columns have no room for.
+    child<EcamText>("ecamText").onOverflow = [this](bool overflowing) {
+        findDescendant("green_arrow")->setVisible(overflowing);
+    };
 }
 
 void EwdDisplay::onCreate() {

@@ -23,6 +23,12 @@ void PfdDisplay::onCreate() {
     auto& altimeter = child<AltimeterTape>("altimeter_tape");
     altimeter.setAltPosition(0);
     altimeter.setAltitudeMarker(0);
+    // The tapes report only when they move, and the altitude has just been put back without a
+    // report: the air data starts from what the tapes show.
+    if (AirData* airData = sideAirData()) {
+        airData->setIAS(math_IAS());
+        airData->setALT(math_ALT());
+    }
 }
 
 double PfdDisplay::math_IAS() const {
@@ -33,15 +39,23 @@ double PfdDisplay::math_ALT() const {
     return child<AltimeterTape>("altimeter_tape").getCurrentPosition();
 }
 
-void PfdDisplay::eventDispatch(const Event& event) {
+AirData* PfdDisplay::sideAirData() const {
     const QString id = name().toUpper();
-    if (id != DisplayManager::CAPT_PFD && id != DisplayManager::FO_PFD)
+    if (id == DisplayManager::CAPT_PFD)
+        return &displays_.mathCapt;
+    if (id == DisplayManager::FO_PFD)
+        return &displays_.mathFo;
+    return nullptr;
+}
+
+void PfdDisplay::eventDispatch(const Event& event) {
+    AirData* airData = sideAirData();
+    if (!airData)
         return;
-    AirData& airData = id == DisplayManager::CAPT_PFD ? displays_.mathCapt : displays_.mathFo;
     if (event.type == EventDispatch::IAS_POSITION_UPDATE_EVENT)
-        airData.setIAS(math_IAS());
+        airData->setIAS(math_IAS());
     else
-        airData.setALT(math_ALT());
+        airData->setALT(math_ALT());
 }
 
 } // namespace a320

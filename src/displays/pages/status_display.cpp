@@ -7,6 +7,9 @@ namespace a320 {
 
 StatusDisplay::StatusDisplay() : statusText_(drawStatusPage(*this)) {
     statusText_.onData = [this] { setHasData(true); };
+    statusText_.onOverflow = [this](bool overflowing) {
+        findDescendant("green_arrow")->setVisible(overflowing);
+    };
 }
 
 void StatusDisplay::onCreate() {
