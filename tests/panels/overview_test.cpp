@@ -65,5 +65,38 @@ TEST(Overview, AStepCanSwitchOffThePanelsButNotTheScreens) {
     EXPECT_TRUE(deck.find("display:FO_ND").shown());
 }
 
+/// A press that began anywhere but on a hotspot, or on another one, opens nothing where it ends:
+/// a lever dragged to its place may well end over the picture.
+TEST(Overview, OnlyAPressThatBeganOnAHotspotOpensWhatItNames) {
+    DrillDeck deck({.steps = R"(<drill step="0"><key action="HYD.ptu"/>
+                    <info_box type="1" gotoFrame="1" text="Open the HYD panel."/></drill>)"});
+    const QString pressedOn[] = {"panel:HYD/ptu", "panel:HYD/closeBtn",
+                                 "desk/infoBox1", "desk/quickReferenceHandbook/yellow_ArrowBtn",
+                                 "desk/doreve",   "desk/mcFlightDeckPanelSet/panel_12"};
+    const QString releasedOn[] = {"desk/mcFlightDeckPanelSet/panel_13",
+                                  "desk/mcFlightDeckPanelSet/screen_CAPT", hydHotspot};
+    for (const QString& start : pressedOn) {
+        for (const QString& end : releasedOn) {
+            SCOPED_TRACE((start + " to " + end).toStdString());
+            if (deck.openPanel() != "HYD")
+                deck.click(hydHotspot);
+            ASSERT_EQ(deck.openPanel(), "HYD");
+            deck.move(start);
+            deck.down();
+            deck.wait(0.1);
+            const std::optional<QString> openAfterPress = deck.openPanel();
+            deck.move(end);
+            deck.wait(0.1);
+            deck.up();
+            deck.wait(0.1);
+            EXPECT_EQ(deck.openPanel(), openAfterPress);
+            EXPECT_EQ(deck.trainer().displayGroupManager.visibleDisplayGroupID(), "EWD_SD");
+        }
+    }
+    // The hotspot's own click still works after all of that.
+    deck.click("desk/mcFlightDeckPanelSet/panel_13");
+    EXPECT_EQ(deck.openPanel(), "ELEC");
+}
+
 } // namespace
 } // namespace a320

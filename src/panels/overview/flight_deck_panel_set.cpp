@@ -3,6 +3,7 @@
 #include "art/glass.h"
 #include "displays/display_group_manager.h"
 #include "panels/overview/drawings/overview.h"
+#include "stage/stage.h"
 
 namespace a320 {
 namespace {
@@ -38,7 +39,10 @@ FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager
     callout_->hide();
     on(Pointer::Out, this, [this] { callout_->hide(); });
     on(Pointer::Move, this, &FlightDeckPanelSet::onPointerMove, Capture);
-    on(Staging::Added, this, [this] { mirrors_.watch(*stage()); });
+    on(Staging::Added, this, [this] {
+        mirrors_.watch(*stage());
+        stage()->on(Pointer::Down, this, &FlightDeckPanelSet::onStagePress);
+    });
     armChildren();
 }
 
@@ -110,11 +114,21 @@ void FlightDeckPanelSet::onPointerMove() {
     arrangeCallout(*callout_);
 }
 
+void FlightDeckPanelSet::onStagePress(const Event& event) {
+    pressedHotspot_ = nullptr;
+    for (auto* pressed = event.targetAs<DisplayObject>(); pressed; pressed = pressed->parent())
+        if (pressed->parent() == this && std::ranges::any_of(hotspots, [&](const Hotspot& spot) {
+                return pressed->name() == QLatin1String(spot.name);
+            }))
+            pressedHotspot_ = pressed;
+}
+
 void FlightDeckPanelSet::onHotspotRelease(const Event& event) {
-    // A close button acts on the press, so its release lands on whatever lay beneath it.
-    if (panels_.pressClosedPanel())
-        return;
     DisplayObject& button = *event.currentTargetAs<DisplayObject>();
+    // Only a click counts: a lever dragged to its place, or a press on a box or a page, may well
+    // end over the picture, and so may a press on a panel's close button, which acts at once.
+    if (std::exchange(pressedHotspot_, nullptr) != &button)
+        return;
     const Hotspot& hotspot = hotspotWith(&Hotspot::name, button.name());
     if (hotspot.opensPanel())
         togglePanel(button, hotspot.id);

@@ -37,6 +37,7 @@ private:
     void onHotspotOver(const Event& event);
     void onHotspotOut(const Event& event);
     void onHotspotRelease(const Event& event);
+    void onStagePress(const Event& event);
     void onPointerMove();
     void togglePanel(DisplayObject& button, const QString& id);
     void onPanelClosing(const Event& event);
@@ -47,6 +48,8 @@ private:
     PanelNameCallout_558* callout_;
     DisplayObject* selectedPanelButton_ = nullptr;
     DisplayObject* selectedScreen_ = nullptr;
+    /// The hotspot on which the press that lasts now began, if it began on one.
+    QPointer<DisplayObject> pressedHotspot_;
     MirrorKeeper mirrors_;
 };
 
