@@ -2,7 +2,7 @@
 
 #include "art/glass.h"
 #include "displays/display_group_manager.h"
-#include "panels/overview/drawings/overview.h"
+#include "panels/instruments/clock_panel.h"
 #include "stage/stage.h"
 
 namespace a320 {
@@ -34,7 +34,15 @@ void PanelNameCallout_558::setText(const QString& text) {
 FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager& groups,
                                        Clip& guide)
     : panels_(panels), groups_(groups) {
-    drawOverview(*this, guide, panels);
+    livePanels_ = drawOverview(*this, guide, panels);
+    for (const LivePanel& place : livePanels_) {
+        // Until the trainer makes its own, the copy tells the time.
+        if (auto* clock = dynamic_cast<ClockPanel*>(place.copy))
+            clock->onCreate();
+        mirrors_.add(*place.mirror);
+    }
+    followLivePanels();
+    panels_.on(PanelManager::EVENT_PANEL_OPENING, this, &FlightDeckPanelSet::followLivePanels);
     callout_ = &add<PanelNameCallout_558>("mcPanelNameCallout");
     callout_->hide();
     on(Pointer::Out, this, [this] { callout_->hide(); });
@@ -66,6 +74,15 @@ void FlightDeckPanelSet::mirrorScreens(const FlightDisplayGroup& captain,
     follow("mirror_SD", ecam, ecam.sdHolder, &ecam.inopLineSD);
     if (stage())
         mirrors_.watch(*stage());
+}
+
+void FlightDeckPanelSet::followLivePanels() {
+    for (const LivePanel& place : livePanels_) {
+        const Panel* live = panels_.find(place.copy->name());
+        const Panel& followed = live ? *live : *place.copy;
+        if (place.mirror->group() != &followed)
+            place.mirror->follow(followed);
+    }
 }
 
 void FlightDeckPanelSet::armChildren() {

@@ -14,7 +14,8 @@ namespace a320 {
 /// Just before the window paints, it has at most one small screen pictured again, and painted in
 /// that frame. A screen in view has changed when the window painted over it: it is pictured in a
 /// later frame, no more often than `interval`. A screen out of view, which only a drill's command
-/// can change, is asked whether it has changed once a `hiddenInterval`, one screen a frame. The
+/// can change, and a panel's picture, whose panel changes where the window does not paint it, are
+/// asked whether they have changed once a `hiddenInterval`, in a frame that paints anyway. The
 /// frame that answers a press or a key pictures nothing: what it owes waits for the next frame
 /// that paints anyway, or after `settle` one of its own. The first pictures, which the window
 /// leaves dark, wait their turn the same way. So a screen that moves in every frame costs a
@@ -23,7 +24,8 @@ namespace a320 {
 class MirrorKeeper : public QObject {
 public:
     static constexpr double interval = 0.2;
-    static constexpr double hiddenInterval = 1;
+    /// Not a whole second, or a light that flashes once a second would be asked in one phase.
+    static constexpr double hiddenInterval = 0.3;
     static constexpr double settle = 1;
 
     void add(ScreenMirror& mirror);
@@ -39,6 +41,7 @@ private:
         /// Its screen has changed, or may have, since it was last pictured.
         bool changed = false;
         double picturedAt = -1e9;
+        double askedAt = -1e9;
     };
 
     void attachToViews();
@@ -47,7 +50,8 @@ private:
     /// The next small screen to picture again, in turn after the last one, if any is due; a
     /// screen in view only once it has rested for `interval`, unless `anyInterval`.
     Kept* due(bool anyInterval);
-    /// Asks the next small screen out of view in turn whether its screen has changed.
+    /// Asks each small screen out of view that has not been asked for `hiddenInterval` whether its
+    /// screen has changed.
     void askHidden();
     void picture(Kept& kept, QGraphicsView* view);
     bool owes() const;
@@ -60,10 +64,8 @@ private:
     std::vector<Kept> kept_;
     QPointer<QGraphicsScene> scene_;
     std::vector<QPointer<QObject>> watched_;
-    double askedHidden_ = -1e9;
     double lastPaint_ = -1e9;
     std::size_t next_ = 0;
-    std::size_t nextHidden_ = 0;
     /// A press or a key has come since the window last painted.
     bool answering_ = false;
     /// The frame that paints now answers a press or a key.

@@ -1,8 +1,10 @@
 #include "panels/overview/screen_mirror.h"
 
+#include "panels/panel.h"
 #include "platform/clock.h"
 #include "stage/clip.h"
 #include "stage/snapshot.h"
+#include "stage/text_field.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -29,6 +31,12 @@ void sum(std::size_t& seed, const DisplayObject& object) {
         mix(seed, static_cast<std::size_t>(*tint));
     if (const auto text = object.shownText())
         mix(seed, static_cast<std::size_t>(qHash(*text)));
+    // A legend lights by its colour alone.
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        mix(seed, static_cast<std::size_t>(field->defaultFormat().colour));
+        for (const TextRun& run : field->runs())
+            mix(seed, static_cast<std::size_t>(run.format.colour));
+    }
     if (const auto* clip = dynamic_cast<const Clip*>(&object))
         mix(seed, static_cast<std::size_t>(clip->currentFrame()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
@@ -74,16 +82,40 @@ constexpr double startingSeconds = 1.5;
 
 } // namespace
 
-ScreenMirror::ScreenMirror(const QRectF& glass) : glass_(glass) {
+ScreenMirror::ScreenMirror(const QRectF& glass, Glass kind) : glass_(glass), kind_(kind) {
     setTakesPointer(false);
 }
 
 void ScreenMirror::follow(const Sprite& group, std::vector<const DisplayObject*> layers,
                           const QRectF& area) {
     group_ = &group;
+    panel_ = false;
     layers_.assign(layers.begin(), layers.end());
     area_ = area;
     refresh();
+}
+
+void ScreenMirror::follow(const Panel& panel) {
+    group_ = &panel;
+    panel_ = true;
+    layers_.clear();
+    area_ = panel.plate();
+    refresh();
+}
+
+std::vector<const DisplayObject*> ScreenMirror::pictured() const {
+    std::vector<const DisplayObject*> pictured;
+    if (!panel_) {
+        for (const auto& layer : layers_)
+            if (layer)
+                pictured.push_back(layer);
+    } else if (group_) {
+        // Read afresh each time: a marker may have joined the panel meanwhile.
+        for (const DisplayObject* child : group_->children())
+            if (child->name() != "closeBtn" && child->name() != "shadow")
+                pictured.push_back(child);
+    }
+    return pictured;
 }
 
 QRectF ScreenMirror::sourceArea() const {
@@ -97,9 +129,8 @@ void ScreenMirror::refresh() {
 
 std::size_t ScreenMirror::signature() const {
     std::size_t seed = 0;
-    for (const auto& layer : layers_)
-        if (layer)
-            sum(seed, *layer);
+    for (const DisplayObject* layer : pictured())
+        sum(seed, *layer);
     return seed;
 }
 
@@ -126,11 +157,12 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     picturedSignature_ = signature();
     picturedAt_ = Clock::instance().seconds();
     pixelsPerUnit_ = pixelsPerUnit;
+    const bool dark = kind_ == Glass::Dark;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
-                      QImage::Format_RGB32);
+                      dark ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (picture_.isNull())
         return;
-    picture_.fill(Qt::black);
+    picture_.fill(dark ? Qt::black : Qt::transparent);
     if (area_.isEmpty())
         return;
     QPainter painter(&picture_);
@@ -139,9 +171,8 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     painter.scale(picture_.width() / area_.width(), picture_.height() / area_.height());
     painter.translate(-area_.topLeft());
     painter.setClipRect(area_);
-    for (const auto& layer : layers_)
-        if (layer)
-            renderWithin(painter, *layer, area_);
+    for (const DisplayObject* layer : pictured())
+        renderWithin(painter, *layer, area_);
 }
 
 void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
@@ -150,10 +181,15 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
-    // While the trainer starts, its frames show dark glass and leave the first picture to the
-    // keeper, in a later frame: six first pictures would hold back the start.
+    // What lies beneath shows until there is something to follow.
+    if (kind_ == Glass::Clear && !group_)
+        return;
+    // While the trainer starts, its frames show dark glass, or a panel's copy beneath, and leave
+    // the first picture to the keeper, in a later frame: the first pictures would hold back the
+    // start.
     if (picture_.isNull() && Clock::instance().seconds() < startingSeconds) {
-        painter.fillRect(glass_, Qt::black);
+        if (kind_ == Glass::Dark)
+            painter.fillRect(glass_, Qt::black);
         awaiting_ = true;
         return;
     }
