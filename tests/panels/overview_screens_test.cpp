@@ -149,5 +149,28 @@ TEST(OverviewPanels, ShowWhatTheLivePanelsShow) {
         EXPECT_GT(pixels, 20);
 }
 
+/// Each pilot's baro window on the glareshield says what that pilot's PFD shows, when a bundled
+/// drill begins.
+class BaroReference : public testing::TestWithParam<std::string> {};
+
+TEST_P(BaroReference, IsTheSameOnTheGlareshieldAndThePfd) {
+    Deck deck({.runtime = {.mainXML = "XML/" + QString::fromStdString(GetParam()) + ".xml"}});
+    awaitDrill(deck);
+    for (const QString side : {"CAPT", "FO"}) {
+        SCOPED_TRACE(side.toStdString());
+        const Panel* efis = deck.trainer().panelManager.find(side + "_EFIS");
+        // A readout that no drill has set is as it is drawn: on QNH.
+        const QString window =
+            efis ? efis->child<Clip>("pressureSettingDisplay").currentLabel() : "QNH";
+        const QString pfd =
+            deck.get<Clip>("display:" + side + "_PFD/pressure_setting").currentLabel();
+        EXPECT_EQ(window, pfd.startsWith("QNH") ? "QNH" : pfd);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, BaroReference,
+                         testing::Values("tz_training02", "hydraulic_failure", "electrical_failure",
+                                         "emergency_descent", "takeoff", "mcdu_preflight"));
+
 } // namespace
 } // namespace a320
