@@ -36,10 +36,11 @@ FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager
     : panels_(panels), groups_(groups) {
     livePanels_ = drawOverview(*this, guide, panels);
     for (const LivePanel& place : livePanels_) {
+        place.mirror->restOn(*place.copy);
         // Until the trainer makes its own, the copy tells the time.
         if (auto* clock = dynamic_cast<ClockPanel*>(place.copy))
             clock->onCreate();
-        mirrors_.add(*place.mirror);
+        mirrors_.add(*place.mirror, MirrorKeeper::panelInterval);
     }
     followLivePanels();
     panels_.on(PanelManager::EVENT_PANEL_OPENING, this, &FlightDeckPanelSet::followLivePanels);

@@ -37,8 +37,8 @@ bool isInput(QEvent::Type type) {
 
 } // namespace
 
-void MirrorKeeper::add(ScreenMirror& mirror) {
-    kept_.push_back({.mirror = &mirror});
+void MirrorKeeper::add(ScreenMirror& mirror, double askEvery) {
+    kept_.push_back({.mirror = &mirror, .askEvery = askEvery});
 }
 
 void MirrorKeeper::watch(Stage& stage) {
@@ -129,7 +129,7 @@ bool MirrorKeeper::owes() const {
 void MirrorKeeper::askHidden() {
     for (Kept& kept : kept_) {
         if (!kept.mirror || !kept.mirror->shown() || inView(*kept.mirror) ||
-            now() - kept.askedAt < hiddenInterval)
+            now() - kept.askedAt < kept.askEvery)
             continue;
         kept.askedAt = now();
         if (!kept.changed && kept.mirror->outOfDate()) {

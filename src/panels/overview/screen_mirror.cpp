@@ -103,18 +103,38 @@ void ScreenMirror::follow(const Panel& panel) {
     refresh();
 }
 
+namespace {
+
+/// What of a panel is pictured: all but the parts of a floating panel.
+std::vector<const DisplayObject*> partsOf(const Sprite& panel) {
+    std::vector<const DisplayObject*> parts;
+    // Read afresh each time: a marker may have joined the panel meanwhile.
+    for (const DisplayObject* child : panel.children())
+        if (child->name() != "closeBtn" && child->name() != "shadow")
+            parts.push_back(child);
+    return parts;
+}
+
+std::size_t signatureOf(const std::vector<const DisplayObject*>& layers) {
+    std::size_t seed = 0;
+    for (const DisplayObject* layer : layers)
+        sum(seed, *layer);
+    return seed;
+}
+
+} // namespace
+
+void ScreenMirror::restOn(const Panel& copy) {
+    beneath_ = signatureOf(partsOf(copy));
+}
+
 std::vector<const DisplayObject*> ScreenMirror::pictured() const {
+    if (panel_)
+        return group_ ? partsOf(*group_) : std::vector<const DisplayObject*>{};
     std::vector<const DisplayObject*> pictured;
-    if (!panel_) {
-        for (const auto& layer : layers_)
-            if (layer)
-                pictured.push_back(layer);
-    } else if (group_) {
-        // Read afresh each time: a marker may have joined the panel meanwhile.
-        for (const DisplayObject* child : group_->children())
-            if (child->name() != "closeBtn" && child->name() != "shadow")
-                pictured.push_back(child);
-    }
+    for (const auto& layer : layers_)
+        if (layer)
+            pictured.push_back(layer);
     return pictured;
 }
 
@@ -128,20 +148,17 @@ void ScreenMirror::refresh() {
 }
 
 std::size_t ScreenMirror::signature() const {
-    std::size_t seed = 0;
-    for (const DisplayObject* layer : pictured())
-        sum(seed, *layer);
-    return seed;
+    return signatureOf(pictured());
 }
 
 bool ScreenMirror::outOfDate() const {
-    return stale_ || picture_.isNull() || signature() != picturedSignature_;
+    return stale_ || (picture_.isNull() && !showsBeneath_) || signature() != picturedSignature_;
 }
 
 const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
     // A picture made in this frame shows what the layers show: the frame is painting it.
     const bool madeNow = picturedAt_ == Clock::instance().seconds();
-    if (stale_ || picture_.isNull() || pixelsPerUnit != pixelsPerUnit_ ||
+    if (stale_ || (picture_.isNull() && !showsBeneath_) || pixelsPerUnit != pixelsPerUnit_ ||
         (!madeNow && signature() != picturedSignature_))
         makePicture(pixelsPerUnit);
     return picture_;
@@ -157,6 +174,12 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     picturedSignature_ = signature();
     picturedAt_ = Clock::instance().seconds();
     pixelsPerUnit_ = pixelsPerUnit;
+    // The copy beneath shows the panel as it is: no picture is needed.
+    showsBeneath_ = beneath_ == picturedSignature_;
+    if (showsBeneath_) {
+        picture_ = QImage();
+        return;
+    }
     const bool dark = kind_ == Glass::Dark;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
                       dark ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -187,7 +210,7 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     // While the trainer starts, its frames show dark glass, or a panel's copy beneath, and leave
     // the first picture to the keeper, in a later frame: the first pictures would hold back the
     // start.
-    if (picture_.isNull() && Clock::instance().seconds() < startingSeconds) {
+    if (picture_.isNull() && !showsBeneath_ && Clock::instance().seconds() < startingSeconds) {
         if (kind_ == Glass::Dark)
             painter.fillRect(glass_, Qt::black);
         awaiting_ = true;
@@ -195,6 +218,8 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     }
     // Whoever paints the overview sees the screens as they are, even without a keeper.
     const QImage& image = picture(pixelsPerUnit);
+    if (image.isNull())
+        return;
     // Pixel for pixel, as the picture was made for this scale.
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
     painter.drawImage((toWindow.map(glass_.topLeft()) * density).toPoint(), image);

@@ -28,6 +28,8 @@ public:
     /// Pictures the panel's plate as it shows, open or closed, without what only an open panel
     /// has: its close button and its shadow.
     void follow(const Panel& panel);
+    /// The copy drawn beneath, at rest: while the panel shows as that does, nothing is pictured.
+    void restOn(const Panel& copy);
 
     const Sprite* group() const { return group_; }
     /// Where the pictured screen lies on the stage.
@@ -76,6 +78,8 @@ private:
     mutable double pixelsPerUnit_ = 0;
     mutable bool stale_ = true;
     mutable bool awaiting_ = false;
+    std::optional<std::size_t> beneath_;
+    mutable bool showsBeneath_ = false;
 };
 
 } // namespace a320
