@@ -104,11 +104,12 @@ const QString messages[] = {
     "",
     "Press Play.",
     "Engine fire in flight: press Play to begin. Click a panel in the picture to open it.",
-    "Engine fire in flight: press Play to begin. Click a panel in the picture to open it, and rest "
-    "the pointer on a guard or lever to free it. Help says what to do at every step, and why.",
-    "The first officer has set STD too: both PFDs show flight levels. The runway turn-off lights "
-    "are of no use in the air. Open the EXT LT panel on the overhead and click the lower half of "
-    "RWY TURN OFF to switch them off.",
+    QString("Engine fire in flight: press Play to begin. Click a panel in the picture to open it, "
+            "and rest the pointer on a guard or lever to free it. Help says what to do at every "
+            "step, and why."),
+    QString("The first officer has set STD too: both PFDs show flight levels. The runway turn-off "
+            "lights are of no use in the air. Open the EXT LT panel on the overhead and click the "
+            "lower half of RWY TURN OFF to switch them off."),
 };
 
 /// A quick click on a hotspot never lands on a message box that lies over its middle, in any

@@ -169,8 +169,8 @@ void paintDesignation(Camera& camera) {
     // Runway 36, as the take-off drill's calls, PFD and ND have it.
     constexpr QRectF three[] = {
         {0, 0, 3, 1.5}, {0, 3.8, 3, 1.5}, {0, 7.5, 3, 1.5}, {2.2, 0, 0.8, 9}};
-    constexpr QRectF six[] = {{0, 0, 3, 1.5}, {0, 3.8, 3, 1.5}, {0, 7.5, 3, 1.5},
-                              {0, 0, 0.8, 9}, {2.2, 0, 0.8, 5}};
+    constexpr QRectF six[] = {
+        {0, 0, 3, 1.5}, {0, 3.8, 3, 1.5}, {0, 7.5, 3, 1.5}, {0, 0, 0.8, 9}, {2.2, 0, 0.8, 5}};
     const auto digit = [&](const auto& strokes, double left) {
         for (const QRectF& stroke : strokes)
             camera.patch(48 + stroke.y(), stroke.height(), left + stroke.center().x(),
