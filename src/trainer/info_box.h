@@ -11,7 +11,8 @@ public:
     /// Its origin is its lower left corner: it grows upwards to hold its text.
     InfoBox();
 
-    /// Stands on the other box while that one shows, and in its place while it does not.
+    /// Stands on the other box while that one shows, and in its place while it does not. The two
+    /// take the first form in which they fit their room, the lower one standing at its place now.
     void restOn(InfoBox& lower);
 
     void initInfoFrame(int frame) { gotoAndStop(frame); }
@@ -19,6 +20,11 @@ public:
 
 private:
     static constexpr EventType WRITTEN = "written";
+
+    void settleOn(InfoBox& lower);
+
+    QPointer<InfoBox> lower_;
+    double foot_ = 0;
 };
 
 } // namespace a320

@@ -86,6 +86,8 @@ TEST_F(Glareshield, TheBaroKnobStepsItsReadoutAndStdSwapsTheReference) {
     show("CAPT_EFIS");
     const QString readout = "panel:CAPT_EFIS/pressureSettingDisplay";
     deck.get<Display>(readout).onCreate();
+    // The default drill flies above the transition altitude, on STD.
+    deck.get<Display>(readout).gotoAndStop("QNH");
     operate("panel:CAPT_EFIS/qnhSelector", 0.8);
     EXPECT_EQ(deck.texts(readout), (QStringList{"QNH", "1014"}));
 

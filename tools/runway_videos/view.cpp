@@ -166,16 +166,18 @@ void paintLand(Camera& camera) {
 
 void paintDesignation(Camera& camera) {
     // Strokes as left, near end, width and length, within a digit of 3 m by 9 m.
-    constexpr QRectF two[] = {
-        {0, 0, 3, 1.5}, {0, 0, 0.8, 5}, {0, 3.8, 3, 1.5}, {2.2, 4, 0.8, 5}, {0, 7.5, 3, 1.5}};
-    constexpr QRectF seven[] = {{0, 7.5, 3, 1.5}, {2.2, 0, 0.8, 9}};
+    // Runway 36, as the take-off drill's calls, PFD and ND have it.
+    constexpr QRectF three[] = {
+        {0, 0, 3, 1.5}, {0, 3.8, 3, 1.5}, {0, 7.5, 3, 1.5}, {2.2, 0, 0.8, 9}};
+    constexpr QRectF six[] = {
+        {0, 0, 3, 1.5}, {0, 3.8, 3, 1.5}, {0, 7.5, 3, 1.5}, {0, 0, 0.8, 9}, {2.2, 0, 0.8, 5}};
     const auto digit = [&](const auto& strokes, double left) {
         for (const QRectF& stroke : strokes)
             camera.patch(48 + stroke.y(), stroke.height(), left + stroke.center().x(),
                          stroke.width(), paint);
     };
-    digit(two, -4);
-    digit(seven, 1);
+    digit(three, -4);
+    digit(six, 1);
 }
 
 void paintMarkings(Camera& camera) {

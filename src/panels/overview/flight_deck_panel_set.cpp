@@ -2,7 +2,8 @@
 
 #include "art/glass.h"
 #include "displays/display_group_manager.h"
-#include "panels/overview/drawings/overview.h"
+#include "panels/instruments/clock_panel.h"
+#include "stage/stage.h"
 
 namespace a320 {
 namespace {
@@ -33,12 +34,24 @@ void PanelNameCallout_558::setText(const QString& text) {
 FlightDeckPanelSet::FlightDeckPanelSet(PanelManager& panels, DisplayGroupManager& groups,
                                        Clip& guide)
     : panels_(panels), groups_(groups) {
-    drawOverview(*this, guide, panels);
+    livePanels_ = drawOverview(*this, guide, panels);
+    for (const LivePanel& place : livePanels_) {
+        place.mirror->restOn(*place.copy);
+        // Until the trainer makes its own, the copy tells the time.
+        if (auto* clock = dynamic_cast<ClockPanel*>(place.copy))
+            clock->onCreate();
+        mirrors_.add(*place.mirror, MirrorKeeper::panelInterval);
+    }
+    followLivePanels();
+    panels_.on(PanelManager::EVENT_PANEL_OPENING, this, &FlightDeckPanelSet::followLivePanels);
     callout_ = &add<PanelNameCallout_558>("mcPanelNameCallout");
     callout_->hide();
     on(Pointer::Out, this, [this] { callout_->hide(); });
     on(Pointer::Move, this, &FlightDeckPanelSet::onPointerMove, Capture);
-    on(Staging::Added, this, [this] { mirrors_.watch(*stage()); });
+    on(Staging::Added, this, [this] {
+        mirrors_.watch(*stage());
+        stage()->on(Pointer::Down, this, &FlightDeckPanelSet::onStagePress);
+    });
     armChildren();
 }
 
@@ -62,6 +75,15 @@ void FlightDeckPanelSet::mirrorScreens(const FlightDisplayGroup& captain,
     follow("mirror_SD", ecam, ecam.sdHolder, &ecam.inopLineSD);
     if (stage())
         mirrors_.watch(*stage());
+}
+
+void FlightDeckPanelSet::followLivePanels() {
+    for (const LivePanel& place : livePanels_) {
+        const Panel* live = panels_.find(place.copy->name());
+        const Panel& followed = live ? *live : *place.copy;
+        if (place.mirror->group() != &followed)
+            place.mirror->follow(followed);
+    }
 }
 
 void FlightDeckPanelSet::armChildren() {
@@ -110,11 +132,21 @@ void FlightDeckPanelSet::onPointerMove() {
     arrangeCallout(*callout_);
 }
 
+void FlightDeckPanelSet::onStagePress(const Event& event) {
+    pressedHotspot_ = nullptr;
+    for (auto* pressed = event.targetAs<DisplayObject>(); pressed; pressed = pressed->parent())
+        if (pressed->parent() == this && std::ranges::any_of(hotspots, [&](const Hotspot& spot) {
+                return pressed->name() == QLatin1String(spot.name);
+            }))
+            pressedHotspot_ = pressed;
+}
+
 void FlightDeckPanelSet::onHotspotRelease(const Event& event) {
-    // A close button acts on the press, so its release lands on whatever lay beneath it.
-    if (panels_.pressClosedPanel())
-        return;
     DisplayObject& button = *event.currentTargetAs<DisplayObject>();
+    // Only a click counts: a lever dragged to its place, or a press on a box or a page, may well
+    // end over the picture, and so may a press on a panel's close button, which acts at once.
+    if (std::exchange(pressedHotspot_, nullptr) != &button)
+        return;
     const Hotspot& hotspot = hotspotWith(&Hotspot::name, button.name());
     if (hotspot.opensPanel())
         togglePanel(button, hotspot.id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/overview/drawings/overview.h"
 #include "panels/overview/hotspots.h"
 #include "panels/overview/mirror_keeper.h"
 #include "panels/panel_manager.h"
@@ -37,16 +38,22 @@ private:
     void onHotspotOver(const Event& event);
     void onHotspotOut(const Event& event);
     void onHotspotRelease(const Event& event);
+    void onStagePress(const Event& event);
     void onPointerMove();
     void togglePanel(DisplayObject& button, const QString& id);
     void onPanelClosing(const Event& event);
     void clearPanelSelection();
+    /// Has each live place follow its panel once the trainer has made it, and its copy before.
+    void followLivePanels();
 
     PanelManager& panels_;
     DisplayGroupManager& groups_;
     PanelNameCallout_558* callout_;
     DisplayObject* selectedPanelButton_ = nullptr;
     DisplayObject* selectedScreen_ = nullptr;
+    /// The hotspot on which the press that lasts now began, if it began on one.
+    QPointer<DisplayObject> pressedHotspot_;
+    std::vector<LivePanel> livePanels_;
     MirrorKeeper mirrors_;
 };
 

@@ -13,8 +13,9 @@ double now() {
     return Clock::instance().seconds();
 }
 
+/// Where the window paints over it when it changes. A panel's copy is never there.
 bool inView(const ScreenMirror& mirror) {
-    return mirror.group() && mirror.group()->visible();
+    return mirror.group() && mirror.group()->shown();
 }
 
 /// What the trainee does, whose answer the window paints in the next frame.
@@ -36,8 +37,8 @@ bool isInput(QEvent::Type type) {
 
 } // namespace
 
-void MirrorKeeper::add(ScreenMirror& mirror) {
-    kept_.push_back({.mirror = &mirror});
+void MirrorKeeper::add(ScreenMirror& mirror, double askEvery) {
+    kept_.push_back({.mirror = &mirror, .askEvery = askEvery});
 }
 
 void MirrorKeeper::watch(Stage& stage) {
@@ -84,10 +85,10 @@ void MirrorKeeper::beforePaint(QGraphicsView& view) {
             followUp();
         return;
     }
+    // Asked first, so that a screen that changes in every frame cannot keep the others unasked.
+    askHidden();
     if (Kept* kept = due(false))
         picture(*kept, &view);
-    else
-        askHidden();
     if (owes())
         settleLater();
 }
@@ -126,19 +127,15 @@ bool MirrorKeeper::owes() const {
 }
 
 void MirrorKeeper::askHidden() {
-    if (kept_.empty() || now() - askedHidden_ < hiddenInterval / static_cast<double>(kept_.size()))
-        return;
-    askedHidden_ = now();
-    for (std::size_t turn = 0; turn < kept_.size(); ++turn) {
-        Kept& kept = kept_[nextHidden_];
-        nextHidden_ = (nextHidden_ + 1) % kept_.size();
-        if (!kept.mirror || !kept.mirror->shown() || inView(*kept.mirror))
+    for (Kept& kept : kept_) {
+        if (!kept.mirror || !kept.mirror->shown() || inView(*kept.mirror) ||
+            now() - kept.askedAt < kept.askEvery)
             continue;
-        if (kept.mirror->outOfDate()) {
+        kept.askedAt = now();
+        if (!kept.changed && kept.mirror->outOfDate()) {
             kept.changed = true;
             settleLater();
         }
-        return;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "panels/overview/screen_mirror.h"
 
+#include "panels/panel.h"
 #include "platform/clock.h"
 #include "stage/clip.h"
 #include "stage/snapshot.h"
+#include "stage/text_field.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -29,6 +31,12 @@ void sum(std::size_t& seed, const DisplayObject& object) {
         mix(seed, static_cast<std::size_t>(*tint));
     if (const auto text = object.shownText())
         mix(seed, static_cast<std::size_t>(qHash(*text)));
+    // A legend lights by its colour alone.
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        mix(seed, static_cast<std::size_t>(field->defaultFormat().colour));
+        for (const TextRun& run : field->runs())
+            mix(seed, static_cast<std::size_t>(run.format.colour));
+    }
     if (const auto* clip = dynamic_cast<const Clip*>(&object))
         mix(seed, static_cast<std::size_t>(clip->currentFrame()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
@@ -74,16 +82,60 @@ constexpr double startingSeconds = 1.5;
 
 } // namespace
 
-ScreenMirror::ScreenMirror(const QRectF& glass) : glass_(glass) {
+ScreenMirror::ScreenMirror(const QRectF& glass, Glass kind) : glass_(glass), kind_(kind) {
     setTakesPointer(false);
 }
 
 void ScreenMirror::follow(const Sprite& group, std::vector<const DisplayObject*> layers,
                           const QRectF& area) {
     group_ = &group;
+    panel_ = false;
     layers_.assign(layers.begin(), layers.end());
     area_ = area;
     refresh();
+}
+
+void ScreenMirror::follow(const Panel& panel) {
+    group_ = &panel;
+    panel_ = true;
+    layers_.clear();
+    area_ = panel.plate();
+    refresh();
+}
+
+namespace {
+
+/// What of a panel is pictured: all but the parts of a floating panel.
+std::vector<const DisplayObject*> partsOf(const Sprite& panel) {
+    std::vector<const DisplayObject*> parts;
+    // Read afresh each time: a marker may have joined the panel meanwhile.
+    for (const DisplayObject* child : panel.children())
+        if (child->name() != "closeBtn" && child->name() != "shadow")
+            parts.push_back(child);
+    return parts;
+}
+
+std::size_t signatureOf(const std::vector<const DisplayObject*>& layers) {
+    std::size_t seed = 0;
+    for (const DisplayObject* layer : layers)
+        sum(seed, *layer);
+    return seed;
+}
+
+} // namespace
+
+void ScreenMirror::restOn(const Panel& copy) {
+    beneath_ = signatureOf(partsOf(copy));
+}
+
+std::vector<const DisplayObject*> ScreenMirror::pictured() const {
+    if (panel_)
+        return group_ ? partsOf(*group_) : std::vector<const DisplayObject*>{};
+    std::vector<const DisplayObject*> pictured;
+    for (const auto& layer : layers_)
+        if (layer)
+            pictured.push_back(layer);
+    return pictured;
 }
 
 QRectF ScreenMirror::sourceArea() const {
@@ -96,21 +148,17 @@ void ScreenMirror::refresh() {
 }
 
 std::size_t ScreenMirror::signature() const {
-    std::size_t seed = 0;
-    for (const auto& layer : layers_)
-        if (layer)
-            sum(seed, *layer);
-    return seed;
+    return signatureOf(pictured());
 }
 
 bool ScreenMirror::outOfDate() const {
-    return stale_ || picture_.isNull() || signature() != picturedSignature_;
+    return stale_ || (picture_.isNull() && !showsBeneath_) || signature() != picturedSignature_;
 }
 
 const QImage& ScreenMirror::picture(double pixelsPerUnit) const {
     // A picture made in this frame shows what the layers show: the frame is painting it.
     const bool madeNow = picturedAt_ == Clock::instance().seconds();
-    if (stale_ || picture_.isNull() || pixelsPerUnit != pixelsPerUnit_ ||
+    if (stale_ || (picture_.isNull() && !showsBeneath_) || pixelsPerUnit != pixelsPerUnit_ ||
         (!madeNow && signature() != picturedSignature_))
         makePicture(pixelsPerUnit);
     return picture_;
@@ -126,11 +174,18 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     picturedSignature_ = signature();
     picturedAt_ = Clock::instance().seconds();
     pixelsPerUnit_ = pixelsPerUnit;
+    // The copy beneath shows the panel as it is: no picture is needed.
+    showsBeneath_ = beneath_ == picturedSignature_;
+    if (showsBeneath_) {
+        picture_ = QImage();
+        return;
+    }
+    const bool dark = kind_ == Glass::Dark;
     picture_ = QImage(qCeil(glass_.width() * pixelsPerUnit), qCeil(glass_.height() * pixelsPerUnit),
-                      QImage::Format_RGB32);
+                      dark ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (picture_.isNull())
         return;
-    picture_.fill(Qt::black);
+    picture_.fill(dark ? Qt::black : Qt::transparent);
     if (area_.isEmpty())
         return;
     QPainter painter(&picture_);
@@ -139,9 +194,8 @@ void ScreenMirror::makePicture(double pixelsPerUnit) const {
     painter.scale(picture_.width() / area_.width(), picture_.height() / area_.height());
     painter.translate(-area_.topLeft());
     painter.setClipRect(area_);
-    for (const auto& layer : layers_)
-        if (layer)
-            renderWithin(painter, *layer, area_);
+    for (const DisplayObject* layer : pictured())
+        renderWithin(painter, *layer, area_);
 }
 
 void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
@@ -150,15 +204,22 @@ void ScreenMirror::paint(QPainter& painter, const PaintContext&) const {
     const double pixelsPerUnit = std::abs(toWindow.m11()) * density;
     if (toWindow.isRotating() || pixelsPerUnit <= 0)
         return;
-    // While the trainer starts, its frames show dark glass and leave the first picture to the
-    // keeper, in a later frame: six first pictures would hold back the start.
-    if (picture_.isNull() && Clock::instance().seconds() < startingSeconds) {
-        painter.fillRect(glass_, Qt::black);
+    // What lies beneath shows until there is something to follow.
+    if (kind_ == Glass::Clear && !group_)
+        return;
+    // While the trainer starts, its frames show dark glass, or a panel's copy beneath, and leave
+    // the first picture to the keeper, in a later frame: the first pictures would hold back the
+    // start.
+    if (picture_.isNull() && !showsBeneath_ && Clock::instance().seconds() < startingSeconds) {
+        if (kind_ == Glass::Dark)
+            painter.fillRect(glass_, Qt::black);
         awaiting_ = true;
         return;
     }
     // Whoever paints the overview sees the screens as they are, even without a keeper.
     const QImage& image = picture(pixelsPerUnit);
+    if (image.isNull())
+        return;
     // Pixel for pixel, as the picture was made for this scale.
     painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
     painter.drawImage((toWindow.map(glass_.topLeft()) * density).toPoint(), image);

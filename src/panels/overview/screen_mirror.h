@@ -7,18 +7,29 @@
 
 namespace a320 {
 
-/// A small picture of one of the big screens, as it shows now.
+class Panel;
+
+/// A small picture of one of the big screens, or of a panel, as it shows now.
 ///
 /// The picture is made when it is painted, so a change costs nothing until the window paints it.
-/// It takes no pointer events: the screens' hotspots lie over it.
+/// It takes no pointer events: the hotspots lie over it.
 class ScreenMirror : public DisplayObject {
 public:
+    /// A screen's glass is dark until its first picture. A panel's is clear, so that the drawing
+    /// beneath shows until there is a panel to follow.
+    enum class Glass { Dark, Clear };
+
     /// `glass` is where the picture lies, in the mirror's own coordinates.
-    explicit ScreenMirror(const QRectF& glass);
+    explicit ScreenMirror(const QRectF& glass, Glass kind = Glass::Dark);
 
     /// Pictures `area`, in the coordinates of `group`, as the `layers` of that group draw it.
     /// The group may be hidden: the layers are drawn as they would show.
     void follow(const Sprite& group, std::vector<const DisplayObject*> layers, const QRectF& area);
+    /// Pictures the panel's plate as it shows, open or closed, without what only an open panel
+    /// has: its close button and its shadow.
+    void follow(const Panel& panel);
+    /// The copy drawn beneath, at rest: while the panel shows as that does, nothing is pictured.
+    void restOn(const Panel& copy);
 
     const Sprite* group() const { return group_; }
     /// Where the pictured screen lies on the stage.
@@ -47,12 +58,17 @@ protected:
     void paint(QPainter& painter, const PaintContext& context) const override;
 
 private:
+    /// What is pictured, bottom first.
+    std::vector<const DisplayObject*> pictured() const;
     /// Sums up what the pictured layers show: their places, frames, texts and visibility.
     std::size_t signature() const;
     void makePicture(double pixelsPerUnit) const;
 
     QRectF glass_;
+    Glass kind_;
     QPointer<const Sprite> group_;
+    /// The group is a panel, whose own children are the layers.
+    bool panel_ = false;
     std::vector<QPointer<const DisplayObject>> layers_;
     QRectF area_;
     mutable std::size_t picturedSignature_ = 0;
@@ -62,6 +78,8 @@ private:
     mutable double pixelsPerUnit_ = 0;
     mutable bool stale_ = true;
     mutable bool awaiting_ = false;
+    std::optional<std::size_t> beneath_;
+    mutable bool showsBeneath_ = false;
 };
 
 } // namespace a320

@@ -15,7 +15,11 @@ constexpr double helpHeaderHeight = 36;
 constexpr double paragraphGap = 7;
 
 constexpr double infoWidth = 367;
+/// Wider to the left, clear of the handbook's tab.
+constexpr double wideInfoWidth = 650;
 constexpr double infoTagWidth = 48;
+constexpr double infoTextSize = 11.5;
+constexpr double infoTextPitch = 14;
 
 struct Speaker {
     const char* label;
@@ -92,19 +96,32 @@ void drawInfoBox(Clip& box) {
         tag.addText({}, speaker.label, ui::buttonLabel.sized(9).in(ui::backdrop));
         box.showOnFrames(tag, {box.addBlankFrame(speaker.label)});
     }
-    const double left = infoTagWidth + 15;
-    box.addField({left, 0}, "txt1", ui::body.sized(11.5).pitched(14))
-        .setBoxWidth(infoWidth - left - 8);
+    box.addField({}, "txt1", ui::body.sized(infoTextSize).pitched(infoTextPitch));
 }
 
-void arrangeInfoBox(Clip& box) {
+std::vector<InfoForm> infoForms() {
+    return {{.textSize = infoTextSize},
+            {.wide = true, .textSize = infoTextSize},
+            {.wide = true, .sunk = true, .textSize = infoTextSize},
+            {.wide = true, .sunk = true, .textSize = 10.5},
+            {.wide = true, .sunk = true, .textSize = 9.5}};
+}
+
+void arrangeInfoBox(Clip& box, const InfoForm& form) {
     constexpr double margin = 6;
+    const double width = form.wide ? wideInfoWidth : infoWidth;
+    // The right edge stays where it is: the box grows towards the left.
+    const double left = infoWidth - width;
     auto& text = box.child<TextField>("txt1");
+    text.setFormat(
+        ui::body.sized(form.textSize).pitched(infoTextPitch * form.textSize / infoTextSize));
+    const double textLeft = left + infoTagWidth + 15;
+    text.setBoxWidth(infoWidth - textLeft - 8);
     const double height = text.textHeight() + 2 * margin;
-    const QRectF card(0, -height, infoWidth, height);
+    const QRectF card(left, -height, width, height);
     box.graphics().clear().roundRect(card, 6, filled(ui::surface, 0.96).outlined(ui::border));
-    box.child("tags").setPos(7 + infoTagWidth / 2, card.top() + margin + 7);
-    text.setY(card.top() + margin);
+    box.child("tags").setPos(left + 7 + infoTagWidth / 2, card.top() + margin + 7);
+    text.setPos(textLeft, card.top() + margin);
 }
 
 } // namespace a320

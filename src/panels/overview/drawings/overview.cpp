@@ -51,6 +51,12 @@ std::vector<Column> columns() {
     };
 }
 
+/// The glareshield, the clock and the MCDUs, whose lights and readouts a pilot reads at a glance.
+bool isLive(const QString& id) {
+    return id == P::ATTENTION_GETTERS || id == P::CAPT_EFIS || id == P::FCU || id == P::FO_EFIS ||
+           id == P::CLOCK || id == P::FMGC;
+}
+
 struct Placement {
     QRectF inPicture;
     /// Where the panel floats when it is open.
@@ -71,7 +77,8 @@ double share(const Panel& panel) {
     return std::max(lowest, panel.plate().height() / panel.plate().width());
 }
 
-void mount(const Column& column, Sprite& picture, PanelManager& manager, Placements& placements) {
+void mount(const Column& column, Sprite& picture, PanelManager& manager, Placements& placements,
+           std::vector<LivePanel>& live) {
     std::vector<Panel*> panels;
     double shares = 0;
     for (const char* id : column.panels)
@@ -83,6 +90,8 @@ void mount(const Column& column, Sprite& picture, PanelManager& manager, Placeme
         fitInto(*panel, place);
         const QRectF open = panel->plate().translated(PanelManager::positionOf(panel->name()));
         placements.try_emplace(panel->name(), Placement{place, open});
+        if (isLive(panel->name()))
+            live.push_back({nullptr, panel});
         place.moveTop(place.bottom());
     }
 }
@@ -129,7 +138,7 @@ void drawHotspot(Shape& shape, const QRectF& place, bool opensPanel) {
 
 } // namespace
 
-void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
+std::vector<LivePanel> drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
     Sprite& picture = overview.add<Snapshot>("picture", area, ui::backdrop).content();
     drawStructure(picture.graphics());
     drawInstruments(picture.graphics());
@@ -141,8 +150,16 @@ void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
         {DisplayGroupManager::EWD_SD, {ecamScreens}},
         {DisplayGroupManager::FO_PFD_ND, {mirrored(captainScreens)}},
     };
+    std::vector<LivePanel> live;
     for (const Column& column : columns())
-        mount(column, picture, panels, placements);
+        mount(column, picture, panels, placements, live);
+    for (LivePanel& place : live) {
+        const QString name = "mirror_" + place.copy->name();
+        const bool second = overview.findChild(name) != nullptr;
+        place.mirror = &overview.add<ScreenMirror>(
+            second ? name + "_2" : name, place.copy->stageTransform().mapRect(place.copy->plate()),
+            ScreenMirror::Glass::Clear);
+    }
     // Its set-up lights this legend until a drill says otherwise, which no drill does to a copy.
     picture.child<Panel>(P::AIR_COND).child<PanelControl>("pack1").showText1(false);
 
@@ -151,6 +168,7 @@ void drawOverview(Sprite& overview, Clip& guide, PanelManager& panels) {
                     placements.at(hotspot.id).inPicture, hotspot.opensPanel());
     for (const QString& id : PanelManager::panelIds())
         drawGuide(guide.addFrame(id), placements.at(id));
+    return live;
 }
 
 } // namespace a320
