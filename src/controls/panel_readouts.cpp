@@ -28,11 +28,16 @@ TransponderKeypad::TransponderKeypad(ControlContext& context, const QString& ins
     setKeyNumber(instanceName.section("key", 1));
     setCursorType(CURSOR_TYPE_HAND);
     setChildrenTakePointer(false);
+    on(Pointer::Down, this, &TransponderKeypad::onMouseDown);
     on(Pointer::Click, this, &TransponderKeypad::onClick);
 }
 
+void TransponderKeypad::onMouseDown(const PointerEvent& event) {
+    admits(event);
+}
+
 void TransponderKeypad::onClick() {
-    if (linkedDisplay())
+    if (accessible() && linkedDisplay())
         linkedDisplay()->keypadValue(keyNumber());
 }
 
