@@ -1,6 +1,7 @@
 #include "controls/rotary_selector.h"
 #include "drill/control_access.h"
 #include "mapping/name_tables.h"
+#include "mapping/tables/panel_table.h"
 #include "reference/describe.h"
 #include "reference/sighting.h"
 #include "support/drill_deck.h"
@@ -57,6 +58,29 @@ TEST(PanelReference, ListsThePositionsWhereAKeyCounts) {
                     << qPrintable(where) << " at " << qPrintable(beyond);
             }
         }
+    }
+}
+
+/// Whether the object answers the trainee's actions at all.
+bool takesActions(const DisplayObject& object) {
+    const auto* control = dynamic_cast<const PanelControl*>(&object);
+    return control ? control->interactive() : object.takesPointer();
+}
+
+// The table tells authors, and the check of a drill as it loads, on which controls a key can
+// count. It has to agree with the controls that the panels set up, in every variant.
+TEST(PanelReference, KnowsTheControlsOnWhichNoKeyCanCount) {
+    EXPECT_FALSE(actionCanCount("ADIRS", "nonesuch", AircraftVariant::EISII));
+    EXPECT_FALSE(actionCanCount("NONESUCH", "ir1", AircraftVariant::EISII));
+    for (const AircraftVariant variant : allVariants) {
+        Deck deck({.variant = variant});
+        awaitDrill(deck);
+        reference::sight(deck);
+        for (auto& [panel, entry] : deck.trainer().nameTables.PANEL_OBJECT_MAPPING.entries())
+            for (const MappingRow& row : entry.elements)
+                EXPECT_EQ(actionCanCount(panel, row.xmlData.name, variant),
+                          row.bound() && takesActions(*row.object()))
+                    << qPrintable(panel + '.' + row.xmlData.name);
     }
 }
 
