@@ -5,8 +5,11 @@ namespace a320 {
 namespace {
 
 constexpr double ptuRow = 42;
-constexpr double blueRow = 60;
-constexpr double pumpRow = 116;
+constexpr double blueRow = 54;
+// High enough that the AUTO under the guarded blue pump stays on the plate.
+constexpr double pumpRow = 106;
+/// The guard's lip reaches below the button, so that AUTO stands lower.
+constexpr double belowGuard = 4;
 constexpr double placardTop = pumpRow - 36;
 
 constexpr double eng1Pump = 56;
@@ -53,7 +56,7 @@ void drawHydPanel(Panel& panel) {
                                                "RAT MAN ON");
     kit.guardedButton<ButtonGuardGrey>("elec_pump_blue", "elec_pump_blue_guard",
                                        {bluePump, pumpRow}, "ELEC PUMP");
-    kit.autoBeside({bluePump + 3, pumpRow});
+    kit.autoBeside({bluePump + 3, pumpRow + belowGuard});
     kit.pushButton("ptu", {ptu, ptuRow}, "PTU");
     kit.autoBeside({ptu, ptuRow});
     kit.pushButton("eng2_pump", {eng2Pump, pumpRow}, "ENG 2 PUMP");
