@@ -6,10 +6,8 @@ namespace {
 
 constexpr double ptuRow = 42;
 constexpr double blueRow = 54;
-// High enough that the AUTO under the guarded blue pump stays on the plate.
+// High enough that the AUTO under the guarded blue pump, below the guard's lip, stays on the plate.
 constexpr double pumpRow = 106;
-/// The guard's lip reaches below the button, so that AUTO stands lower.
-constexpr double belowGuard = 4;
 constexpr double placardTop = pumpRow - 36;
 
 constexpr double eng1Pump = 56;
@@ -56,7 +54,7 @@ void drawHydPanel(Panel& panel) {
                                                "RAT MAN ON");
     kit.guardedButton<ButtonGuardGrey>("elec_pump_blue", "elec_pump_blue_guard",
                                        {bluePump, pumpRow}, "ELEC PUMP");
-    kit.autoBeside({bluePump + 3, pumpRow + belowGuard});
+    kit.autoBeside({bluePump + 3, pumpRow});
     kit.pushButton("ptu", {ptu, ptuRow}, "PTU");
     kit.autoBeside({ptu, ptuRow});
     kit.pushButton("eng2_pump", {eng2Pump, pumpRow}, "ENG 2 PUMP");
