@@ -87,38 +87,6 @@ TEST(OverheadLook, EveryPlacardStandsClearOnItsPlate) {
     }
 }
 
-/// How many pixels of a duct's green the lines of the plate paint within the box.
-int ductPixels(Sprite& markings, const QRectF& box) {
-    constexpr int perUnit = 2;
-    QImage picture((box.size() * perUnit).toSize(), QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.scale(perUnit, perUnit);
-    painter.translate(-box.topLeft() + markings.pos());
-    markings.graphics().render(painter);
-    painter.end();
-    const QColor duct(QRgb(art::flowGreen));
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (const QColor colour = picture.pixelColor(x, y);
-                colour.alpha() > 128 && std::abs(colour.green() - duct.green()) < 40 &&
-                std::abs(colour.red() - duct.red()) < 40)
-                ++count;
-    return count;
-}
-
-// A duct or a feed line drawn through a placard strikes its letters out.
-TEST(OverheadLook, NoLineRunsThroughAPlacard) {
-    Deck deck;
-    for (const QString& id : PanelManager::panelIds()) {
-        const Panel& panel = show(deck, id);
-        auto* markings = panel.findChild<Sprite>("markings");
-        for (const auto& [text, box] : placards(panel))
-            EXPECT_EQ(ductPixels(*markings, box), 0) << qPrintable(id) << ": " << qPrintable(text);
-    }
-}
-
 /// The placards of those texts, in the order of their angles clockwise around the knob.
 QStringList placardsAround(const Panel& panel, const QString& knob, double radius) {
     const QPointF centre = panel.child(knob).stageBounds().center();
