@@ -56,9 +56,12 @@ Sighting sight(Deck& deck) {
     for (auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
         if (!entry.elements.empty())
             runners.panelCommands.controlsNamed(key, entry.elements.front().xmlData.name);
-        seen.panels[key] = cellsOf(entry.elements, [&](const MappingRow& row, const auto& control) {
-            return panelCell(key, deck.trainer().variant, row, control);
-        });
+        const AircraftVariant variant = deck.trainer().variant;
+        seen.panels[key] =
+            cellsOf(entry.elements,
+                    [&panel = key, variant](const MappingRow& row, const DisplayObject& control) {
+                        return panelCell(panel, variant, row, control);
+                    });
     }
     return seen;
 }
