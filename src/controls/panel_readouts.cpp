@@ -28,16 +28,11 @@ TransponderKeypad::TransponderKeypad(ControlContext& context, const QString& ins
     setKeyNumber(instanceName.section("key", 1));
     setCursorType(CURSOR_TYPE_HAND);
     setChildrenTakePointer(false);
-    on(Pointer::Down, this, &TransponderKeypad::onMouseDown);
     on(Pointer::Click, this, &TransponderKeypad::onClick);
 }
 
-void TransponderKeypad::onMouseDown(const PointerEvent& event) {
-    admits(event);
-}
-
 void TransponderKeypad::onClick() {
-    if (accessible() && linkedDisplay())
+    if (linkedDisplay())
         linkedDisplay()->keypadValue(keyNumber());
 }
 

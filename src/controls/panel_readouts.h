@@ -25,7 +25,7 @@ public:
     void setUserCommand(const QString& value) override;
 };
 
-/// Types its label into the linked readout at a click that the step expects.
+/// Types its label into the linked readout at every click, whatever the drill expects.
 class TransponderKeypad : public PanelControl {
 public:
     /// The label is what follows "key" in the instance name.
@@ -35,7 +35,6 @@ public:
     void setKeyNumber(const QString& label) { setText1(label); }
 
 private:
-    void onMouseDown(const PointerEvent& event);
     void onClick();
 };
 

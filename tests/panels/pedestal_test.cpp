@@ -19,11 +19,6 @@ TEST(Transponder, KeepsACompleteCodeAndDropsAnUnfinishedOne) {
     Deck deck;
     show(deck, "TRANSPONDER");
     const auto& code = deck.get<TextField>("panel:TRANSPONDER/transponderDisplayText");
-    deck.click("panel:TRANSPONDER/key5");
-    deck.wait(1.5);
-    EXPECT_EQ(code.text(), "2000") << "a key that no step expects types nothing";
-    for (const char* key : {"key0", "key1", "key2", "key5", "key7", "keyCLR"})
-        deck.get<PanelControl>("panel:TRANSPONDER/" + QString(key)).setAccessible(true);
     const struct {
         QStringList keys;
         const char* atOnce;

@@ -19,6 +19,8 @@ struct Subject {
     const char* command;
 };
 
+// The transponder's keys are not here: no drill can expect them, so they type a code at every
+// click without a marker, as a crew sets a squawk whenever it is given one.
 const Subject subjects[] = {
     {"push-button", "FIRE", "eng1_test", "eng2_test", R"(system-set="on")"},
     {"fault-light button", "ELEC", "gen1", "gen2", R"(user-set="on")"},
@@ -32,7 +34,6 @@ const Subject subjects[] = {
     {"thrust lever", "THRUST_LEVERS", "tl1", "tl2", R"(user-set="IDLE")"},
     {"engine master switch", "ENG_MASTER_SWITCHES", "eng1_master_switch", "eng2_master_switch",
      R"(user-set="OFF")"},
-    {"keypad key", "TRANSPONDER", "key1", "sys", R"(system-set="on")"},
     {"light", "ADIRS", "ir1", "adr1", R"(system-set="on")"},
     {"gear triangle", "GEAR_IND_TERR", "lh_gear", "brk_fan", R"(system-set="on")"},
     {"fire light", "ENG_MASTER_SWITCHES", "eng1_fire", "eng_mode_sel", R"(system-set="on")"},
