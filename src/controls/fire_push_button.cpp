@@ -13,6 +13,11 @@ FirePushButton::FirePushButton(ControlContext& context)
     setChildrenTakePointer(false);
 }
 
+void FirePushButton::onMouseDown(const PointerEvent& event) {
+    if (admits(event))
+        nextPosition();
+}
+
 bool FirePushButton::nextPosition() {
     if (currentLabel() != STATE_OFF && currentLabel() != STATE_ON)
         return false;
@@ -25,6 +30,9 @@ void FirePushButton::onMouseUp() {
         return;
     off(Pointer::Up, this);
     MultiPositionSwitch::nextPosition();
+    // Released now, as by the drill: the guard cannot close over it.
+    if (guard())
+        guard()->userStatus = true;
 }
 
 FirePushButtonGuard* FirePushButton::guard() const {

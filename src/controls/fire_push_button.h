@@ -6,7 +6,7 @@ namespace a320 {
 
 class FirePushButtonGuard;
 
-/// Pops out when it has been pushed. It takes every press: its guard decides who gets at it.
+/// Pops out when it has been pushed, and stays out under its open guard.
 class FirePushButton : public MultiPositionSwitch {
 public:
     static constexpr auto STATE_OFF = "STATE_OFF";
@@ -25,7 +25,7 @@ public:
 
 protected:
     bool nextPosition() override;
-    void onMouseDown(const PointerEvent&) override { nextPosition(); }
+    void onMouseDown(const PointerEvent& event) override;
     void onMouseUp();
 
 private:

@@ -37,6 +37,12 @@ void SwitchGuard::onConfirmationFinished() {
         control->on(Pointer::Out, this, &SwitchGuard::onTargetPbMouseOut);
 }
 
+void SwitchGuard::onMouseDown(const PointerEvent& event) {
+    // The guard of the control that the step expects opens to a rest of the pointer instead.
+    if (confirmationResult() != ConfirmationTooltip::STATUS_CONFIRMED)
+        showIncorrectTooltip(parent()->fromStage(event.stagePos));
+}
+
 PanelControl* SwitchGuard::guardedControl() const {
     // The link comes first, because the pointer may rest on the guard's rim, beside the control.
     for (DisplayObject* sibling : parent()->children())

@@ -27,7 +27,8 @@ public:
 protected:
     void open();
     void onConfirmationFinished();
-    void onMouseDown(const PointerEvent&) override {}
+    /// A closed guard takes the press meant for the control below.
+    void onMouseDown(const PointerEvent& event) override;
 
 private:
     PanelControl* guardedControl() const;

@@ -94,9 +94,16 @@ void EngineMasterSwitch::setEngineNumber(int number) {
     handleGraphic().child<TextField>("engineNumber").setText("ENG\n" + QString::number(number));
 }
 
+// One that the step does not expect answers with the marker, confirmed or not.
 void EngineMasterSwitch::onMouseDown(const PointerEvent& event) {
-    if (confirmed())
+    if (!accessible() || confirmed())
         Lever::onMouseDown(event);
+}
+
+void EngineMasterSwitch::setAccessible(bool accessible) {
+    Lever::setAccessible(accessible);
+    if (!accessible)
+        setConfirmationResult(ConfirmationTooltip::STATUS_NEGATIVE);
 }
 
 void EngineMasterSwitch::onReleased() {

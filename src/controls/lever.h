@@ -78,6 +78,8 @@ public:
     explicit EngineMasterSwitch(ControlContext& context);
 
     void setEngineNumber(int number);
+    /// A switch that the step does not expect fails its confirmation.
+    void setAccessible(bool accessible) override;
 
 protected:
     void onMouseDown(const PointerEvent& event) override;

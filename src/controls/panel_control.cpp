@@ -39,6 +39,22 @@ void PanelControl::onCreate() {
 void PanelControl::setInteractive(bool interactive) {
     setButtonMode(interactive);
     setTakesPointer(interactive);
+    if (!parent())
+        return;
+    if (interactive)
+        parent()->off(Pointer::Down, this);
+    else
+        parent()->on(Pointer::Down, this, &PanelControl::onPanelPressed);
+}
+
+void PanelControl::onPanelPressed(const PointerEvent& press) {
+    if (interactive() || !stageBounds().contains(press.stagePos))
+        return;
+    // A control drawn over the light's corner answers for itself.
+    for (auto* object = press.targetAs<DisplayObject>(); object; object = object->parent())
+        if (dynamic_cast<const PanelControl*>(object))
+            return;
+    showIncorrectTooltip(parent()->fromStage(press.stagePos));
 }
 
 void PanelControl::setCursorType(CursorType type) {

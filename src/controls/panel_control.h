@@ -25,13 +25,14 @@ public:
 
     /// Whether the drill lets the trainee operate the control now.
     bool accessible() const { return accessible_; }
-    void setAccessible(bool accessible) { accessible_ = accessible; }
+    virtual void setAccessible(bool accessible) { accessible_ = accessible; }
 
     SwitchGuard* linkedGuard() const { return linkedGuard_; }
     void setLinkedGuard(SwitchGuard* guard) { linkedGuard_ = guard; }
     void setLinkedDisplay(LcdDisplay* display) { linkedDisplay_ = display; }
 
-    /// A control that is not interactive is a mere indicator: the pointer passes through it.
+    /// A control that is not interactive is a mere light: the pointer passes through it, and a
+    /// press there, which lands on the panel, gets the marker. No drill can count on it.
     bool interactive() const { return buttonMode() || takesPointer(); }
     void setInteractive(bool interactive);
     void setCursorType(CursorType type);
@@ -78,6 +79,9 @@ protected:
     TextField* textField2_ = nullptr;
 
 private:
+    /// A press that landed on the panel where the light lies.
+    void onPanelPressed(const PointerEvent& press);
+
     ControlContext& context_;
     QRectF face_;
     CursorType cursorType_ = CURSOR_TYPE_PLUS_MINUS;

@@ -86,6 +86,8 @@ public:
     void setMaxLimitValue(double value) { limitValues_[1] = value; }
     void setMinLimitDegrees(double degrees) { limitDegrees_[0] = degrees; }
     void setMaxLimitDegrees(double degrees) { limitDegrees_[1] = degrees; }
+    /// The values at the two stops; not numbers for a knob without a scale, which reads 0.
+    std::array<double, 2> limitValues() const { return limitValues_; }
 
     /// The value: not a number before the knob first turns, and 0 for a knob without limits.
     double position() const override { return value_; }

@@ -21,12 +21,13 @@ MultiPositionSwitch::MultiPositionSwitch(ControlContext& context, const Drawing&
     : PanelControl(context, onFrames(ids, draw)), positionIds_(ids),
       springTimer_(springSeconds, Timer::Once, [this] { reset(); }) {
     setCursorType(CURSOR_TYPE_HAND);
+    // From the start, so that a switch on a panel that no drill has used yet still answers a
+    // press, with the marker.
+    on(Pointer::Down, this, &MultiPositionSwitch::onMouseDown);
 }
 
 void MultiPositionSwitch::onCreate() {
     gotoAndStop(defaultPosition_);
-    if (interactive())
-        on(Pointer::Down, this, &MultiPositionSwitch::onMouseDown);
     PanelControl::onCreate();
 }
 

@@ -4,7 +4,7 @@
 
 namespace a320 {
 
-/// A control whose positions are its labelled frames. It answers presses from onCreate() on.
+/// A control whose positions are its labelled frames.
 class MultiPositionSwitch : public PanelControl,
                             public ISystemCommand,
                             public ITextUserCommand,

@@ -123,8 +123,15 @@ void ThrustLever::confirmBothIfExpected() {
             lever->confirmationProxy.setConfirmed(true);
 }
 
+void ThrustLever::setAccessible(bool accessible) {
+    Lever::setAccessible(accessible);
+    if (!accessible)
+        setConfirmationResult(ConfirmationTooltip::STATUS_NEGATIVE);
+}
+
 void ThrustLever::onMouseDown(const PointerEvent& event) {
-    if (!confirmed())
+    // A lever that the step does not expect answers with the marker, confirmed or not.
+    if (accessible() && !confirmed())
         return;
     Lever::onMouseDown(event);
     if (!bothAccessible())

@@ -27,6 +27,8 @@ public:
     QString position() const override;
     void setPosition(const QString& position) override;
     void setUserCommand(const QString& value) override;
+    /// A lever that the step does not expect fails its confirmation.
+    void setAccessible(bool accessible) override;
 
     /// Brings the arm, the reverser latch and the gauge in line with the handle.
     void moveComponents();

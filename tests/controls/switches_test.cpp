@@ -43,14 +43,14 @@ TEST_F(Guards, OpenOnlyWhenConfirmedAndCloseBehindThePointer) {
         guard.setConfirmationResult(result);
         point(guard);
         wait(1);
-        click(button);
         EXPECT_EQ(tooltip.visible(), shown);
+        click(button);
+        EXPECT_EQ(markers(), 1) << "a guard that will not open takes the press";
+        leave();
         wait(2);
         EXPECT_FALSE(tooltip.visible());
-        leave();
     }
     EXPECT_FALSE(button.selectedOn());
-    EXPECT_EQ(markers(), 0);
 
     point(guard);
     wait(0.6);
@@ -87,11 +87,24 @@ TEST_F(Guards, AFireButtonPopsOutAndOnceReleasedHoldsItsGuardOpen) {
     point(guard);
     wait(1);
     down();
+    EXPECT_EQ(fire.currentLabel(), "STATE_ON") << "no step expects it";
+    EXPECT_EQ(markers(), 1);
+    up();
+    leave();
+    wait(1.1);
+
+    fire.setAccessible(true);
+    point(guard);
+    wait(1);
+    down();
     EXPECT_EQ(fire.currentLabel(), "STATE_ON_PUSHED_IN");
     up();
     click(fire);
     EXPECT_EQ(fire.currentLabel(), "STATE_ON_POPPED_OUT");
     EXPECT_EQ(markers(), 0);
+    leave();
+    EXPECT_EQ(guard.currentLabel(), "GUARD_OPEN") << "the trainee has released it";
+    fire.setAccessible(false);
 
     fire.setUserCommand("on");
     fire.setSystemCommand(false);

@@ -67,8 +67,12 @@ TEST_P(EveryPanel, LiesBesideTheScreensAndHasEveryControlInReach) {
         EXPECT_TRUE(pressReaches(*control));
         ASSERT_EQ(deck.openPanel(), GetParam());
         deck.moveTo({});
+        // A fire button that the trainee has released keeps its guard open.
         if (const SwitchGuard* guard = control->linkedGuard()) {
-            EXPECT_EQ(guard->currentLabel(), SwitchGuard::GUARD_CLOSED);
+            const auto* fireGuard = dynamic_cast<const FirePushButtonGuard*>(guard);
+            EXPECT_EQ(guard->currentLabel(), fireGuard && fireGuard->userStatus
+                                                 ? SwitchGuard::GUARD_OPEN
+                                                 : SwitchGuard::GUARD_CLOSED);
         }
     }
 }

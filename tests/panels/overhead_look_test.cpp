@@ -1,5 +1,7 @@
 #include "art/plate.h"
 #include "controls/fire_push_button.h"
+#include "controls/guards.h"
+#include "controls/push_button.h"
 #include "core/core_helper.h"
 #include "driver/deck.h"
 #include "support/printers.h"
@@ -44,6 +46,43 @@ TEST(OverheadLook, EveryLegendAndPlacardReadsAcross) {
                 continue;
             EXPECT_FALSE(stacked(field->text()))
                 << qPrintable(id) << ": " << qPrintable(field->text().replace('\n', ' '));
+        }
+    }
+}
+
+/// The placards drawn on the plate, in the panel's coordinates, a little inside their boxes.
+std::vector<std::pair<QString, QRectF>> placards(const Panel& panel) {
+    std::vector<std::pair<QString, QRectF>> found;
+    const auto* markings = panel.findChild<Sprite>("markings");
+    for (const TextField* field : shownFields(panel)) {
+        if (!markings || field->parent() != markings)
+            continue;
+        const QRectF onStage = field->stageBounds();
+        const QRectF box(panel.fromStage(onStage.topLeft()),
+                         panel.fromStage(onStage.bottomRight()));
+        found.emplace_back(field->text().replace('\n', ' '), box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    return found;
+}
+
+// A placard that runs off its plate, or under a button or guard, cannot be read whole.
+TEST(OverheadLook, EveryPlacardStandsClearOnItsPlate) {
+    constexpr double gap = 0.5;
+    Deck deck;
+    for (const QString& id : PanelManager::panelIds()) {
+        const Panel& panel = show(deck, id);
+        for (const auto& [text, box] : placards(panel)) {
+            EXPECT_TRUE(panel.plate().contains(box)) << qPrintable(id) << ": " << qPrintable(text);
+            for (const DisplayObject* child : panel.children()) {
+                // Square buttons and their guards fill their boxes; switches and knobs do not.
+                const bool square = dynamic_cast<const PushButton*>(child) ||
+                                    dynamic_cast<const SwitchGuard*>(child);
+                if (square && child->shown()) {
+                    EXPECT_FALSE(child->bounds().intersects(box.adjusted(-gap, -gap, gap, gap)))
+                        << qPrintable(id) << ": " << qPrintable(text) << " under "
+                        << qPrintable(child->name());
+                }
+            }
         }
     }
 }

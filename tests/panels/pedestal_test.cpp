@@ -1,6 +1,7 @@
 #include "controls/rotary_selector.h"
 #include "controls/thrust_lever.h"
-#include "driver/deck.h"
+#include "panels/pedestal/pedestal_panels.h"
+#include "support/drill_deck.h"
 #include "support/printers.h"
 #include "trainer/incorrect_tooltip.h"
 
@@ -33,6 +34,40 @@ TEST(Transponder, KeepsACompleteCodeAndDropsAnUnfinishedOne) {
         deck.wait(0.6);
         EXPECT_EQ(code.text(), later);
     }
+}
+
+/// The trim that both pointers beside the trim wheels show, in degrees nose up.
+std::vector<double> trimPointers(const Panel& panel) {
+    std::vector<double> shown;
+    for (const char* name : {"pitch_trim_index1", "pitch_trim_index2"})
+        shown.push_back(PitchTrimScale::degreesAt(panel.findDescendant(name)->y()));
+    return shown;
+}
+
+// The pointers beside the trim wheels show what the F/CTL page reads: 0.8 up at rest, and what a
+// drill writes there, while the panel is open and when it opens again.
+TEST(ThrustLevers, TrimPointersReadWhatTheFlightControlPageReads) {
+    const QString trim = R"(<graphics><screen name="SD" updateScreen="FCTL">
+        <element name="PITCH_TRIM" property="text" value="%1"/>
+        <element name="PITCH_TRIM_0" property="text" value="%2"/>
+        <element name="PITCH_TRIM_DIRECTION" property="gotoFrame" value="%3"/>
+        </screen></graphics>)";
+    DrillDeck deck(
+        {.steps = steps({R"(><key action="PLAY"/>)", R"( delay="1">)", R"( delay="1">)"}),
+         .graphics = "<graphics/>" + trim.arg("2.", "5", "DN") + trim.arg("1.", "0", "UP")});
+    deck.open("THRUST_LEVERS");
+    const Panel& panel = deck.get<Panel>("panel:THRUST_LEVERS");
+    for (const double noseUp : trimPointers(panel))
+        EXPECT_NEAR(noseUp, 0.8, 0.01);
+
+    deck.click("desk/btnPlay");
+    deck.wait(0.5);
+    deck.open("THRUST_LEVERS");
+    for (const double noseUp : trimPointers(panel))
+        EXPECT_NEAR(noseUp, -2.5, 0.01);
+    deck.wait(1.2);
+    for (const double noseUp : trimPointers(panel))
+        EXPECT_NEAR(noseUp, 1.0, 0.01) << "while the panel is open";
 }
 
 TEST(AudioPanel, HasOneTransmitterAndReturnsToVhf1WhenOpened) {

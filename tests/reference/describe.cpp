@@ -127,8 +127,14 @@ QString positionsOf(const DisplayObject& control, const MappingRow& row) {
                    ? listed + ", or between CLB and IDLE a percentage"
                    : listed;
     }
-    if (dynamic_cast<const ContinuousRotarySelector*>(&control))
-        return "a number; the knob counts from it to less than 61 above";
+    if (const auto* knob = dynamic_cast<const ContinuousRotarySelector*>(&control)) {
+        const auto [lowest, highest] = knob->limitValues();
+        if (std::isnan(lowest) || std::isnan(highest))
+            return "`0`: the knob has no scale, so any turn counts";
+        return QString("a number from `%1` to `%2`; the knob counts from it to less than 61 above")
+            .arg(lowest)
+            .arg(highest);
+    }
     if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control))
         return "a frame's number: " + frameNumbers(*positions);
     // The knob's own table of angles: the lists in the name table only inform, and some are off.

@@ -3,6 +3,7 @@
 #include "drill/mcdu_link.h"
 #include "drill/screen_rows.h"
 #include "driver/deck.h"
+#include "mapping/tables/panel_table.h"
 #include "reference/describe.h"
 #include "reference/markdown.h"
 
@@ -23,9 +24,12 @@ QStringList screenCell(const MappingRow&, const DisplayObject& object) {
     return {kindOf(object), commandsOf(object), framesOf(object)};
 }
 
-QStringList panelCell(const MappingRow& row, const DisplayObject& control) {
-    return {kindOf(control), code(row.xmlData.property.value(0)), positionsOf(control, row),
-            settingsOf(control)};
+QStringList panelCell(const QString& panelId, AircraftVariant variant, const MappingRow& row,
+                      const DisplayObject& control) {
+    const QString positions = actionCanCount(panelId, row.xmlData.name, variant)
+                                  ? positionsOf(control, row)
+                                  : "none: it takes no action, so no key on it can count";
+    return {kindOf(control), code(row.xmlData.property.value(0)), positions, settingsOf(control)};
 }
 
 } // namespace
@@ -52,7 +56,12 @@ Sighting sight(Deck& deck) {
     for (auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
         if (!entry.elements.empty())
             runners.panelCommands.controlsNamed(key, entry.elements.front().xmlData.name);
-        seen.panels[key] = cellsOf(entry.elements, panelCell);
+        const AircraftVariant variant = deck.trainer().variant;
+        seen.panels[key] =
+            cellsOf(entry.elements,
+                    [&panel = key, variant](const MappingRow& row, const DisplayObject& control) {
+                        return panelCell(panel, variant, row, control);
+                    });
     }
     return seen;
 }

@@ -1,4 +1,9 @@
+#include "mapping/tables/panel_table.h"
+
 #include "mapping/name_tables.h"
+
+#include <set>
+#include <tuple>
 
 namespace a320 {
 namespace {
@@ -14,10 +19,25 @@ struct Row {
         return *this;
     }
 
+    /// A light or a readout, which takes no action, or a name that no drawing holds: no key on it
+    /// can ever count.
+    Row& shows() {
+        countable = false;
+        return *this;
+    }
+
+    /// The only variant whose panel draws the control.
+    Row& drawnOn(AircraftVariant variant) {
+        variants = {variant};
+        return *this;
+    }
+
     const char* name;
     const char* instanceName;
     const char* rule = Table::STATE_CHANGED;
     int lastPosition = -1;
+    bool countable = true;
+    std::vector<AircraftVariant> variants{std::begin(allVariants), std::end(allVariants)};
 };
 
 /// A control that has to reach the key's position. The positions, 0 to the last, only inform.
@@ -36,20 +56,16 @@ MappingRow makeRow(const Row& row) {
             {.name = row.name, .property = {row.rule}, .parameter = {positions.join(',')}}};
 }
 
-} // namespace
-
-ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
-    const auto add = [this](const QString& id, std::initializer_list<Row> rows) {
-        MappingEntry& entry = entries()[id] = {.type = id};
-        std::ranges::transform(rows, std::back_inserter(entry.elements), makeRow);
-    };
-
+/// Hands each panel's rows to `add`, in table order.
+template <typename Add>
+void listRows(const Add& add) {
+    const auto shows = [](const char* name) { return Row(name).shows(); };
     // clang-format off
     add("ACP_RMP_1", {});
     add("ACP_RMP_2", {});
     add("ACP_RMP_3", {});
     add("ADIRS", {
-        achieved("data1", 5), achieved("sys", 3), "ir1", "ir3", "ir2", achieved("ir1_selector", 2),
+        achieved("data1", 5), achieved("sys", 3), shows("ir1"), shows("ir3"), shows("ir2"), achieved("ir1_selector", 2),
         achieved("ir3_selector", 2), achieved("ir2_selector", 2), "adr1", "adr3", "adr2",
     });
     add("AIR_COND", {
@@ -61,7 +77,7 @@ ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
     add("AUDIO_SWITCHING", {achieved("audio_switching", 2)});
     add("CALLS", {"mech", "fwd", "aft", "emer_call"});
     add("CAPT_EFIS", {
-        "qnh_std", achieved("pack_flow"), "fd", "ls", "cstr", "wpt", "vord", "ndb", "arpt",
+        "qnh_std", achieved("pack_flow").shows(), "fd", "ls", "cstr", "wpt", "vord", "ndb", "arpt",
         achieved("nd_mode", 4), achieved("nd_range", 5), achieved("radio_nav_1", 2),
         achieved("radio_nav_2", 2), achieved("pressureSettingDisplay", 2),
     });
@@ -79,11 +95,14 @@ ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
         "commercial", "galy_and_cab", "idg1", "gen1", "bat1", "bat2", "apu_gen", "bus_tie",
         "ext_pwr", "ac_ess_feed", "gen2", "idg2",
     });
-    add("EMER_ELEC", {"emer_gen_test", "gen1_line", "rat_and_emer_gen", "man_on"});
-    add("ENG", {"man_start1", "man_start2", "n1_mode1", "n1_mode2"});
+    add("EMER_ELEC", {"emer_gen_test", "gen1_line", shows("rat_and_emer_gen"), "man_on"});
+    add("ENG", {
+        "man_start1", "man_start2", Row("n1_mode1").drawnOn(AircraftVariant::EISI),
+        Row("n1_mode2").drawnOn(AircraftVariant::EISI),
+    });
     add("ENG_MASTER_SWITCHES", {
-        achieved("eng1_master_switch", 1), achieved("eng2_master_switch", 1), "eng1_fire",
-        achieved("eng_mode_sel"), "eng2_fire",
+        achieved("eng1_master_switch", 1), achieved("eng2_master_switch", 1), shows("eng1_fire"),
+        achieved("eng_mode_sel"), shows("eng2_fire"),
     });
     add("EVAC", {"command", "horn_shutoff", achieved("capt_and_purser", 2)});
     add("FCU", {
@@ -113,7 +132,7 @@ ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
     });
     add("FO_EFIS", {
         "arpt", "ndb", "vord", "wpt", "cstr", achieved("nd_range", 4), achieved("nd_mode", 5),
-        achieved("radio_nav_1", 2), achieved("radio_nav_2", 2), achieved("pack_flow"), "ls", "fd",
+        achieved("radio_nav_1", 2), achieved("radio_nav_2", 2), achieved("pack_flow").shows(), "ls", "fd",
         achieved("pressureSettingDisplay", 2),
     });
     add("FUEL", {
@@ -121,7 +140,7 @@ ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
         "r_tk_pump1", "r_tk_pump2",
     });
     add("GEAR_IND_TERR", {
-        "lh_gear", "nose_gear", "rh_gear", "auto_brk_lo", "auto_brk_med", "auto_brk_max", "brk_fan",
+        shows("lh_gear"), shows("nose_gear"), shows("rh_gear"), "auto_brk_lo", "auto_brk_med", "auto_brk_max", "brk_fan",
         "a_skid_nw_strg", "terr",
     });
     add("GEAR_LEVER", {achieved("gear_lever", 1), "gear_red_arrow"});
@@ -154,6 +173,29 @@ ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
     add("VENTILATION", {"blower", "extract", "cab_fans"});
     add("WX_RADAR", {"windshear", achieved("tilt")});
     // clang-format on
+}
+
+} // namespace
+
+ControllablePanelObjectMapping::ControllablePanelObjectMapping() {
+    listRows([this](const QString& id, std::initializer_list<Row> rows) {
+        MappingEntry& entry = entries()[id] = {.type = id};
+        std::ranges::transform(rows, std::back_inserter(entry.elements), makeRow);
+    });
+}
+
+bool actionCanCount(const QString& panelId, const QString& name, AircraftVariant variant) {
+    static const auto countable = [] {
+        std::set<std::tuple<QString, QString, AircraftVariant>> names;
+        listRows([&](const QString& id, std::initializer_list<Row> rows) {
+            for (const Row& row : rows)
+                for (const AircraftVariant drawn : row.variants)
+                    if (row.countable)
+                        names.emplace(id, row.name, drawn);
+        });
+        return names;
+    }();
+    return countable.contains({panelId, name, variant});
 }
 
 } // namespace a320

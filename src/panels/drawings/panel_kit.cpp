@@ -61,8 +61,14 @@ void PanelKit::sideTitles(const QString& text, double y) {
 }
 
 void PanelKit::autoBeside(QPointF button) {
-    constexpr double below = squareButtonSize / 2 + 5.5;
-    placard(button + QPointF(0, below), "AUTO", art::smallPlacard);
+    // Below the button, or below the guard over it, whose lip reaches lower.
+    constexpr double below = 5.5;
+    const QPointF inPanel = button + face_.pos();
+    double bottom = button.y() + squareButtonSize / 2;
+    for (const DisplayObject* child : panel_.children())
+        if (dynamic_cast<const PanelControl*>(child) && child->bounds().contains(inPanel))
+            bottom = std::max(bottom, child->bounds().bottom() - face_.y());
+    placard({button.x(), bottom + below}, "AUTO", art::smallPlacard);
 }
 
 void PanelKit::bracket(double left, double right, double y, const QString& text) {

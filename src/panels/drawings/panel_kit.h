@@ -42,7 +42,7 @@ public:
     /// The panel's name down both of its edges.
     void sideTitles(const QString& text, double y);
     /// Marks the square button at that place as automatic while it is dark, written across
-    /// under it, since the gap beside a button is narrower than the word.
+    /// under it and its guard, since the gap beside a button is narrower than the word.
     void autoBeside(QPointF button);
     /// A line with turned-down ends that spans a group of controls, broken for its title.
     void bracket(double left, double right, double y, const QString& text = {});

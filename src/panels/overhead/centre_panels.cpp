@@ -71,6 +71,7 @@ void setUpServicesPanel(Panel& panel) {
     auto& elevation = setUpDimmer(panel, "ldg_elev", 0, LandingElevation::sweep);
     elevation.setMinLimitValue(LandingElevation::lowest);
     elevation.setMaxLimitValue(LandingElevation::highest);
+    elevation.setRotateIncrementDegrees(LandingElevation::step);
     setUpDimmer(panel, "oh_integ_lighting");
 
     auto& verticalSpeed = panel.child<ToggleSwitch>("man_vs_ctl");

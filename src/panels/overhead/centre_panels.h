@@ -25,6 +25,9 @@ struct LandingElevation {
     static constexpr double sweep = 260;
     static constexpr double lowest = -2500;
     static constexpr double highest = 14000;
+    /// A degree would move it some 63 ft, and skip elevations, because a key counts from its own
+    /// figure to less than 61 ft above. Half a degree is about 32 ft.
+    static constexpr double step = 0.5;
 };
 
 /// The front of the overhead: anti-ice, cabin pressure, the lights, the APU and the signs.

@@ -4,6 +4,7 @@
 #include "controls/rotary_selector.h"
 #include "controls/thrust_lever.h"
 #include "displays/display_groups.h"
+#include "displays/display_manager.h"
 #include "displays/gauges/rotary_pointer.h"
 #include "displays/lcd_display.h"
 
@@ -52,6 +53,39 @@ void setUpWxRadarPanel(Panel& panel) {
     tilt.setMinLimitValue(-15);
     tilt.setMaxLimitValue(15);
     setUpDimmer(panel, "gain", -120, 120);
+}
+
+// The page is the drill's to write, so the pointers look at it while they can be seen.
+ThrustLeversPanel::ThrustLeversPanel(PanelContext& context)
+    : ConfiguredPanel(context), trimWatch_(0.25, Timer::Repeating, [this] { followPitchTrim(); }) {}
+
+void ThrustLeversPanel::onShow() {
+    ConfiguredPanel::onShow();
+    followPitchTrim();
+    trimWatch_.start();
+}
+
+void ThrustLeversPanel::onClose() {
+    trimWatch_.stop();
+    ConfiguredPanel::onClose();
+}
+
+void ThrustLeversPanel::followPitchTrim() {
+    double noseUp = PitchTrimScale::atRest;
+    // The page shows the whole degrees with the point, and the tenths beside them.
+    if (const auto* page = context().displays.find<Display>("FCTL")) {
+        const auto* whole = page->findDescendant<TextField>("PITCH_TRIM");
+        const auto* tenths = page->findDescendant<TextField>("PITCH_TRIM_0");
+        const auto* direction = page->findDescendant<Clip>("PITCH_TRIM_DIRECTION");
+        bool read = false;
+        const double figure =
+            whole && tenths ? (whole->text() + tenths->text()).toDouble(&read) : 0;
+        if (read && direction)
+            noseUp = direction->currentLabel().startsWith("DN") ? -figure : figure;
+    }
+    for (const char* name : {"pitch_trim_index1", "pitch_trim_index2"})
+        if (DisplayObject* index = findDescendant(name))
+            index->setY(PitchTrimScale::indexY(noseUp));
 }
 
 void ThrustLeversPanel::onCreate() {

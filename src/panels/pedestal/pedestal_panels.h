@@ -45,14 +45,35 @@ void drawWxRadarPanel(Panel& panel);
 void setUpWxRadarPanel(Panel& panel);
 using WxRadarPanel = ConfiguredPanel<drawWxRadarPanel, setUpWxRadarPanel>;
 
+/// The pitch trim scales beside the trim wheels, in degrees nose up, and their pointers, the
+/// panel's children `pitch_trim_index1` and `pitch_trim_index2`.
+struct PitchTrimScale {
+    static constexpr double noseDown = -4;
+    static constexpr double noseUp = 13.5;
+    /// What the flight control page reads until a drill writes there.
+    static constexpr double atRest = 0.8;
+
+    /// A pointer's y in the panel, and back.
+    static double indexY(double degreesUp);
+    static double degreesAt(double indexY);
+};
+
 void drawThrustLeversPanel(Panel& panel);
 
 class ThrustLeversPanel : public ConfiguredPanel<drawThrustLeversPanel> {
 public:
-    using ConfiguredPanel::ConfiguredPanel;
+    explicit ThrustLeversPanel(PanelContext& context);
 
     /// Links each lever to its engine's thrust dial.
     void onCreate() override;
+    void onShow() override;
+    void onClose() override;
+
+private:
+    /// Sets the trim pointers to what the flight control page reads.
+    void followPitchTrim();
+
+    Timer trimWatch_;
 };
 
 } // namespace a320

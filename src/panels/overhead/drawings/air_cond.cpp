@@ -16,7 +16,8 @@ constexpr double eng1Bleed = 98;
 constexpr double apuBleed = 166;
 constexpr double ramAir = 226;
 constexpr double crossBleed = 272;
-constexpr double eng2Bleed = 342;
+// As far from PACK 2 as ENG 1 BLEED is from PACK 1, so that its placard ends short of the duct.
+constexpr double eng2Bleed = 334;
 constexpr double pack2 = 386;
 
 void drawZone(PanelKit& kit, const QString& name, double x, const QString& title) {

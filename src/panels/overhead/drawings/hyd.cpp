@@ -5,8 +5,9 @@ namespace a320 {
 namespace {
 
 constexpr double ptuRow = 42;
-constexpr double blueRow = 60;
-constexpr double pumpRow = 116;
+constexpr double blueRow = 54;
+// High enough that the AUTO under the guarded blue pump, below the guard's lip, stays on the plate.
+constexpr double pumpRow = 106;
 constexpr double placardTop = pumpRow - 36;
 
 constexpr double eng1Pump = 56;

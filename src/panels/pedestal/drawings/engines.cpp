@@ -90,18 +90,29 @@ void drawTrimWheel(PanelKit& kit, double x) {
                          shadedAcross({0xB4BBC1, 0xFFFFFF, 0xB4BBC1}));
 }
 
-/// Degrees of pitch trim, nose up counted positive.
-constexpr double trimNoseDown = -4;
-constexpr double trimNoseUp = 13.5;
+constexpr double trimNoseDown = PitchTrimScale::noseDown;
+constexpr double trimNoseUp = PitchTrimScale::noseUp;
+constexpr QRectF thrustLeversPlate(340, 345, 340, 360);
+
+/// The strip on which the trim scale is marked, of the wheel at `x`.
+constexpr QRectF trimStrip(double x) {
+    constexpr QSizeF size(26, 208);
+    return {QPointF(x, thrustLeversPlate.height() / 2) - QPointF(size.width(), size.height()) / 2,
+            size};
+}
+
+// Nose down lies forward, at the top, as the wheel turns.
+constexpr double trimEndRoom = 23;
+constexpr double trimPerDegree =
+    (trimStrip(0).height() - 2 * trimEndRoom) / (trimNoseUp - trimNoseDown);
+
+double trimY(double noseUp) {
+    return trimStrip(0).top() + trimEndRoom + (noseUp - trimNoseDown) * trimPerDegree;
+}
 
 void drawTrimScale(PanelKit& kit, double x, double side) {
-    const QRectF strip = centred({x, kit.height() / 2}, 26, 208);
-    // Nose down lies forward, at the top, as the wheel turns.
-    constexpr double endRoom = 23;
-    const double perDegree = (strip.height() - 2 * endRoom) / (trimNoseUp - trimNoseDown);
-    const auto yAt = [&](double noseUp) {
-        return strip.top() + endRoom + (noseUp - trimNoseDown) * perDegree;
-    };
+    const QRectF strip = trimStrip(x);
+    const auto yAt = trimY;
     const double edge = x + side * 9;
     kit.paint().roundRect(strip, 3, filled(quadrantDark).outlined(0x0B0D0F));
     // The range in which the aircraft is trimmed for take-off.
@@ -116,9 +127,10 @@ void drawTrimScale(PanelKit& kit, double x, double side) {
                      whiteMark(1));
     kit.placard({x, strip.top() + 9}, "DN", art::smallPlacard);
     kit.placard({x, strip.bottom() - 9}, "UP", art::smallPlacard);
-    const QPointF index(edge - side * 3, yAt(0.5));
-    kit.paint().polygon({index, index + QPointF(side * 8, -4), index + QPointF(side * 8, 4)},
-                        filled(art::placardWhite));
+    // The pointer follows the trim, which the panel reads from the flight control page.
+    const QString name = side < 0 ? "pitch_trim_index1" : "pitch_trim_index2";
+    Sprite& index = kit.face().addAt<Sprite>({edge - side * 3, yAt(PitchTrimScale::atRest)}, name);
+    index.graphics().polygon({{}, {side * 8, -4}, {side * 8, 4}}, filled(art::placardWhite));
 }
 
 void drawEngineMaster(PanelKit& kit, int engine, double x, double lightX) {
@@ -136,8 +148,16 @@ void drawEngineMaster(PanelKit& kit, int engine, double x, double lightX) {
 
 } // namespace
 
+double PitchTrimScale::indexY(double degreesUp) {
+    return trimY(std::clamp(degreesUp, noseDown, noseUp));
+}
+
+double PitchTrimScale::degreesAt(double indexY) {
+    return (indexY - trimY(0)) / trimPerDegree;
+}
+
 void drawThrustLeversPanel(Panel& panel) {
-    PanelKit kit(panel, PanelManager::THRUST_LEVERS, {340, 345, 340, 360});
+    PanelKit kit(panel, PanelManager::THRUST_LEVERS, thrustLeversPlate);
     const QRectF quadrant = centred({kit.middle(), kit.height() / 2}, 192, kit.height() - 18);
     kit.paint().roundRect(quadrant.translated(0, 2), 12, filled(0x000000, 0.3));
     kit.paint().roundRect(
