@@ -231,6 +231,31 @@ TEST_F(Download, OnlyTheDrillThatKeepsFailingIsFetchedAgainAndTheStampSkipsNoCha
     EXPECT_EQ(stored("B"), "<new/><new/>");
 }
 
+TEST_F(Download, AChangeReportedWhileTheFirstDownloadIsUnderWayIsFetchedLater) {
+    addDrills({"A"});
+    logIn();
+    Clock::instance().setUtc({{2031, 3, 5}, {7, 9, 30}, Qt::UTC});
+    // Between the drill's first and second component, the service changes it and the update
+    // check comes.
+    service.onRequest = [this] {
+        if (!service.requests.back().path().endsWith("/A1.xml"))
+            return;
+        service.onRequest = {};
+        change("A");
+        service.files[service.drills[0].mainFile] =
+            "<drill version='2'><files><role filename='A1.xml'/><role filename='A2.xml'/>"
+            "</files></drill>";
+        Clock& clock = Clock::instance();
+        clock.runFrame(clock.now() + Clock::fromSeconds(300));
+    };
+    downloadAll();
+    ASSERT_THAT(service.requestsWith("getUpdatedXMLFiles"), testing::SizeIs(1));
+    service.changed.clear();
+    check();
+    EXPECT_EQ(stored("A"), "<new/><new/>");
+    EXPECT_THAT(readFile(storage("A/A.xml")).toStdString(), testing::HasSubstr("version=\"2\""));
+}
+
 TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
     addDrills({"A"});
     logIn();

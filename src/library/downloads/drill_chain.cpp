@@ -15,6 +15,10 @@ void DrillChain::start(Run run) {
     fetchNext();
 }
 
+bool DrillChain::holds(const QString& drillName) const {
+    return std::ranges::find(run_.drills, drillName, &ListedDrill::name) != run_.drills.end();
+}
+
 void DrillChain::fetchNext() {
     if (run_.drills.empty()) {
         if (run_.onEnd)

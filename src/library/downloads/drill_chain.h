@@ -28,6 +28,8 @@ public:
     DrillChain(DrillDownloader& downloader, DownloadObserver& observer);
 
     bool running() const { return downloader_.busy(); }
+    /// Whether the drill of that name is being fetched or waits its turn.
+    bool holds(const QString& drillName) const;
     void start(Run run);
 
 private:

@@ -106,18 +106,22 @@ void OfflineDrills::checkForUpdates() {
 void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     AccountStores& stores = library_.stores;
     const QStringList failedBefore = stores.failedUpdates();
-    QSet<QString> wanted =
-        (names | QSet<QString>(failedBefore.begin(), failedBefore.end())) & names_;
+    QSet<QString> wanted = names | QSet<QString>(failedBefore.begin(), failedBefore.end());
     DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
     // Once every drill is in or noted as failed, later checks need not ask for these changes.
     if (!names.isEmpty())
         run.onEnd = [this](bool) { postData_->advanceStamp(); };
     QStringList pending;
     for (const DrillRecord& drill : drills_) {
-        if (wanted.remove(drill.name)) {
+        if (!wanted.remove(drill.name))
+            continue;
+        if (isStored(drill.name))
             run.drills.push_back(drill);
-            pending << drill.name;
-        }
+        else if (!downloadChain_.holds(drill.name))
+            continue;
+        // A first download under way may have taken some files before the change and some after,
+        // so the drill waits to be fetched again by a later check.
+        pending << drill.name;
     }
     // Each drill counts as failed until it is in, so that the stamp can move on without skipping
     // it.
