@@ -1,5 +1,6 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/service/account_stores.h"
+#include "support/drill_deck.h"
 #include "support/full_disk.h"
 #include "support/mobile_device.h"
 
@@ -57,8 +58,7 @@ TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
     EXPECT_EQ(readFile(storage("A/b.xml")), "<b><c/></b>");
     EXPECT_THAT(query("SELECT selectedIndx, isSelected, name, id, refID, system, f_phase, xml_url "
                       "FROM user_download_status"),
-                ElementsAre("0|true|A|7|2|HYD|CRZ|" + storage("A/A.xml"),
-                            "1|true|Bare|2||||" + storage("Bare/Bare.xml")));
+                ElementsAre("0|true|A|7|2|HYD|CRZ|A/A.xml", "1|true|Bare|2||||Bare/Bare.xml"));
     QStringList paths;
     for (const ServerRequest& request : service.requestsWith("xmlv2"))
         paths << request.path();
@@ -136,7 +136,8 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
 
     const QStringList mainFiles = query("SELECT DISTINCT xml_url FROM user_download_status");
     EXPECT_EQ(mainFiles.size(), names.size());
-    for (const QString& file : mainFiles) {
+    for (const QString& mainFile : mainFiles) {
+        const QString file = storage(mainFile);
         EXPECT_EQ(QDir::cleanPath(file + "/../.."), QDir::cleanPath(storage()));
         EXPECT_TRUE(deck->trainer().platform.http.localFile(file + "?cacheBreaker=1"));
     }
@@ -324,6 +325,119 @@ TEST_F(Download, AfterLogoutNoVideoIsCopiedUntilTheNextDownloadOfAll) {
     downloadAll();
     EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
 }
+
+/// What may have become of the stored drills while the trainer was not running.
+enum class StartState {
+    AsLeft,
+    SpoiltDatabase,
+    EmptiedDatabase,
+    /// Killed between a drill's installation and its database row.
+    RowNeverWritten,
+    /// Killed between a drill's database row and the offline list.
+    OfflineListNeverWritten,
+    StorageFolderMoved,
+};
+
+class StoredAtStart : public MobileDevice, public testing::WithParamInterface<StartState> {
+protected:
+    void SetUp() override {
+        MobileDevice::SetUp();
+        service.addFolder(options.runtime.dataDirectory + "/XML");
+        for (const DrillService::Drill& drill : service.drills)
+            names << drill.name;
+    }
+
+    /// Changes what the stopped trainer left.
+    void spoil() {
+        switch (GetParam()) {
+        case StartState::AsLeft:
+            break;
+        case StartState::SpoiltDatabase: {
+            QByteArray noise;
+            for (int byte = 0; byte < 5000; ++byte)
+                noise += static_cast<char>((byte * 7919) % 251);
+            writeFile(storage("kvoDB.db"), noise);
+            break;
+        }
+        case StartState::EmptiedDatabase:
+            writeFile(storage("kvoDB.db"), "");
+            break;
+        case StartState::RowNeverWritten:
+            query("DELETE FROM user_download_status WHERE selectedIndx = 1");
+            break;
+        case StartState::OfflineListNeverWritten: {
+            Platform platform(options.settings, options.runtime);
+            AccountStores stores(platform.stores);
+            std::vector<DownloadedDrillRecord> records = stores.offLineArray();
+            records.resize(1);
+            stores.setOffLineArray(records);
+            break;
+        }
+        case StartState::StorageFolderMoved:
+            QDir().mkpath(folder.filePath("moved"));
+            QDir().rename(folder.filePath("a320-trainer"), folder.filePath("moved/a320-trainer"));
+            options.settings.storageDirectory = folder.filePath("moved");
+            break;
+        }
+    }
+
+    void openEachOffline() {
+        for (const QString& name : names) {
+            SCOPED_TRACE(qPrintable(name));
+            const auto& list = deck->get<Sprite>("root/containerMc/content");
+            ASSERT_TRUE(list.findChild(name));
+            press(list.child<Sprite>(name));
+            awaitDrill(*deck);
+            EXPECT_TRUE(shown("flightDeskPanel"));
+            if (shown("flightDeskPanel"))
+                deck->click("desk/btnClose");
+            else
+                deck->click("root/mainDrillLdr");
+            deck->wait(0.5);
+        }
+    }
+
+    QStringList names;
+};
+
+TEST_P(StoredAtStart, EveryStoredDrillIsOfferedAndOpensOfflineAndIsNotFetchedAgain) {
+    logIn();
+    downloadAll();
+    ASSERT_EQ(rows().size(), names.size());
+    deck.reset();
+    spoil();
+
+    service.setReachable(false);
+    start();
+    deck->wait(10);
+    QStringList saved;
+    for (const QString& name : names)
+        saved << name + '*';
+    EXPECT_EQ(rows(), saved);
+    openEachOffline();
+
+    service.setReachable(true);
+    deck->wait(10);
+    EXPECT_EQ(rows(), saved);
+    service.requests.clear();
+    downloadAll();
+    EXPECT_THAT(service.requestsWith("getDrillDetails"), testing::IsEmpty());
+    deck.reset();
+
+    if (GetParam() == StartState::StorageFolderMoved)
+        QDir().rename(folder.filePath("moved/a320-trainer"), folder.filePath("a320-trainer"));
+    QStringList recorded;
+    for (const QString& name : names)
+        recorded << name + '|' + name + '/' + name + ".xml";
+    EXPECT_THAT(query("SELECT name, xml_url FROM user_download_status"),
+                testing::UnorderedElementsAreArray(recorded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Download, StoredAtStart,
+                         testing::Values(StartState::AsLeft, StartState::SpoiltDatabase,
+                                         StartState::EmptiedDatabase, StartState::RowNeverWritten,
+                                         StartState::OfflineListNeverWritten,
+                                         StartState::StorageFolderMoved));
 
 TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
     const QTemporaryDir folder;

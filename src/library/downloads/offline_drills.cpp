@@ -2,6 +2,7 @@
 
 #include "displays/display_manager.h"
 #include "library/downloads/incoming_drill.h"
+#include "library/downloads/storage_names.h"
 
 namespace a320 {
 namespace {
@@ -23,7 +24,7 @@ OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
       downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
-    setRecords(library.stores.offLineArray());
+    setRecords(storedOfflineList());
     db_.on(account::CustomEvent::ON_UPDATE, this, &OfflineDrills::onDatabaseEvent);
 }
 
@@ -49,14 +50,35 @@ void OfflineDrills::saveAccount(const Credentials& account, const DrillList& lis
 
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
     records_ = std::move(records);
+    names_.clear();
     for (const DownloadedDrillRecord& record : records_)
         names_.insert(record.name);
+}
+
+std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
+    const QString directory = library_.platform.storage.directory();
+    std::vector<DownloadedDrillRecord> records;
+    for (DownloadedDrillRecord record : library_.stores.offLineArray()) {
+        const auto path = relativeMainFile(directory, record.xml_url);
+        if (!path || !QFileInfo(library_.platform.storage.path(*path)).isFile())
+            continue;
+        record.xml_url = library_.platform.storage.path(*path);
+        record.index = static_cast<int>(records.size());
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
         setRecords(list->offLineDownLoadedList);
-        library_.stores.setOffLineArray(records_);
+        // Kept within application storage, which may move.
+        std::vector<DownloadedDrillRecord> kept = records_;
+        for (DownloadedDrillRecord& record : kept) {
+            record.xml_url = relativeMainFile(library_.platform.storage.directory(), record.xml_url)
+                                 .value_or(QString());
+        }
+        library_.stores.setOffLineArray(kept);
     }
 }
 

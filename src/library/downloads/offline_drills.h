@@ -30,6 +30,8 @@ public:
 private:
     void saveAccount(const Credentials& account, const DrillList& list);
     void setRecords(std::vector<DownloadedDrillRecord> records);
+    /// The offline list as last kept, without the drills whose main file is missing.
+    std::vector<DownloadedDrillRecord> storedOfflineList() const;
     void onDatabaseEvent(const account::CustomEvent& event);
     DrillChain::Run planDownloads(const std::vector<ListedDrill>& shown);
     void record(const ListedDrill& drill, const account::DownloadResult& result);
