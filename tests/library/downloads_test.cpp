@@ -273,6 +273,30 @@ TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
     EXPECT_TRUE(stored("A") == "<new/>" + service.files["A2.xml"]);
 }
 
+TEST_F(Download, ADrillIsMarkedSavedOnlyOnceRecordedAndAFullStorageIsSaid) {
+    addDrills({"A", "B"});
+    service.files["B2.xml"] = "<big>" + QByteArray(20'000, 'x') + "</big>";
+    logIn();
+    EXPECT_EQ(text("storageFullNote"), "");
+    {
+        // A's small files fit and the database's journal does not; B's large component does not.
+        const FullDisk disk(3'000);
+        downloadAll();
+    }
+    EXPECT_THAT(rows(), ElementsAre("A", "B"));
+    EXPECT_THAT(text("storageFullNote").toStdString(), testing::StartsWith("Storage full"));
+    EXPECT_THAT(query("SELECT name FROM user_download_status"), testing::IsEmpty());
+    setReachable(false);
+    EXPECT_TRUE(shown("noInternatDetect"));
+
+    setReachable(true);
+    downloadAll();
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+    EXPECT_EQ(text("storageFullNote"), "");
+    setReachable(false);
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+}
+
 TEST_F(Download, StoredDrillsAreFoundByNameAfterTheListIsReordered) {
     addDrills({"A", "B", "Withdrawn"});
     logIn();

@@ -3,6 +3,7 @@
 #include "library/account/app_manager.h"
 #include "library/account/login_panel.h"
 #include "library/account/setting_panel.h"
+#include "library/drawings/catalogue.h"
 
 namespace a320 {
 namespace {
@@ -173,6 +174,10 @@ void ScrollList::onDownloadAll() {
 void ScrollList::downloadStarted(const ListedDrill& drill) {
     if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name))
         row->pressHandler();
+}
+
+void ScrollList::storageFull(bool full) {
+    drillListMc_->child<TextField>("storageFullNote").setText(full ? storageFullText : "");
 }
 
 void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {

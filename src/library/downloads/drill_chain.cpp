@@ -34,11 +34,16 @@ void DrillChain::onResult(const account::CustomEvent& event) {
     const auto& result = std::get<account::DownloadResult>(event.params);
     const ListedDrill drill = std::move(run_.drills.front());
     run_.drills.pop_front();
+    if (result.storageRefused)
+        observer_.storageFull(true);
     if (result.isError)
         allStored_ = false;
-    else if (run_.onStored)
-        run_.onStored(drill, result);
-    observer_.downloadEnded(drill, !result.isError);
+    if (result.isError || !run_.onStored)
+        observer_.downloadEnded(drill, !result.isError);
+    else
+        run_.onStored(drill, result, [&observer = observer_, drill](bool stored) {
+            observer.downloadEnded(drill, stored);
+        });
     fetchNext();
 }
 

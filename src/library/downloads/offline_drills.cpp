@@ -20,7 +20,7 @@ bool startAlike(const std::vector<DrillRecord>& first, const std::vector<DrillRe
 } // namespace
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
-    : library_(library), db_(library), downloads_(library), updatedrills_(library),
+    : library_(library), observer_(observer), db_(library), downloads_(library), updatedrills_(library),
       downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
@@ -105,8 +105,15 @@ DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& sho
     return run;
 }
 
-void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result) {
-    db_.addData(drill, result.createdDate, result.downlodedUrl);
+void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result,
+                           const DrillChain::Ended& ended) {
+    recording_.insert(drill.name);
+    db_.addData(drill, result.createdDate, result.downlodedUrl,
+                [this, ended, name = drill.name](bool recorded) {
+                    recording_.remove(name);
+                    observer_.storageFull(!recorded);
+                    ended(recorded);
+                });
     library_.stores.setLocalStoreDirectory(library_.platform.storage.path({}));
 }
 
@@ -137,7 +144,7 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     for (const DrillRecord& drill : drills_) {
         if (!wanted.remove(drill.name))
             continue;
-        if (isStored(drill.name))
+        if (isStored(drill.name) || recording_.contains(drill.name))
             run.drills.push_back(drill);
         else if (!downloadChain_.holds(drill.name))
             continue;
@@ -151,7 +158,10 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     updateChain_.start(std::move(run));
 }
 
-void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&) {
+void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&,
+                            const DrillChain::Ended& ended) {
+    observer_.storageFull(false);
+    ended(true);
     QStringList pending = library_.stores.failedUpdates();
     pending.removeAll(drill.name);
     library_.stores.setFailedUpdates(pending);

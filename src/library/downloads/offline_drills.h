@@ -34,15 +34,20 @@ private:
     std::vector<DownloadedDrillRecord> storedOfflineList() const;
     void onDatabaseEvent(const account::CustomEvent& event);
     DrillChain::Run planDownloads(const std::vector<ListedDrill>& shown);
-    void record(const ListedDrill& drill, const account::DownloadResult& result);
+    void record(const ListedDrill& drill, const account::DownloadResult& result,
+                const DrillChain::Ended& ended);
     void checkForUpdates();
     void getUpdatedXML(const QSet<QString>& names);
-    void updated(const ListedDrill& drill, const account::DownloadResult& result);
+    void updated(const ListedDrill& drill, const account::DownloadResult& result,
+                 const DrillChain::Ended& ended);
 
     Library& library_;
+    DownloadObserver& observer_;
     std::vector<DrillRecord> drills_;
     std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
+    /// Drills whose files are in and whose record is still to come.
+    QSet<QString> recording_;
     DatabaseManager db_;
     Downloads downloads_;
     UpdateDrills updatedrills_;

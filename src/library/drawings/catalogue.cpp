@@ -85,6 +85,8 @@ void drawCatalogue(Sprite& drillListMc) {
     drillListMc.addText({0, 18}, "Drills", ui::title.sized(30));
     drillListMc.addText({0, 62}, "Tap one to open it on the flight deck",
                         ui::body.sized(13).in(ui::mutedInk));
+    drillListMc.addField({drillListSize.width(), 62}, "storageFullNote",
+                         ui::body.sized(13).in(ui::caution).right());
     addList(drillListMc);
     addFilters(drillListMc);
 }
