@@ -148,6 +148,33 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
     EXPECT_THAT(service.requestsWith("stolen"), testing::IsEmpty());
 }
 
+TEST_F(Download, AComponentIsStoredWhereTheLoaderReadsItOrTheDrillIsRefused) {
+    const QStringList odd{"sub/../example_graphics.xml", "example_graphics.xml?../../x",
+                          "./dot.xml",                   "twice//slash.xml",
+                          "back\\slash.xml",              "mark.xml#x",
+                          "folder/",                     "sub/%2e%2e/escaped.xml"};
+    for (const QString& component : odd)
+        service.addDrill({.name = "Drill " + QString::number(service.drills.size())}, {component});
+    service.files["example_graphics.xml"] = "<graphics/>";
+    logIn();
+    downloadAll();
+
+    // A drill marked saved opens offline; what cannot be stored so is not asked for.
+    for (int index = 0; index < odd.size(); ++index) {
+        SCOPED_TRACE(qPrintable(odd[index]));
+        if (!rows()[index].endsWith('*'))
+            continue;
+        const auto file = deck->trainer().platform.http.localFile(
+            storage("Drill " + QString::number(index) + '/' + odd[index] + "?cacheBreaker=1"));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(readFile(*file), "<component/>");
+    }
+    EXPECT_THAT(service.requestsWith("example_graphics"), testing::IsEmpty());
+    QStringList saved = rows().filter("*");
+    saved.replaceInStrings("*", "");
+    EXPECT_EQ(query("SELECT name FROM user_download_status ORDER BY selectedIndx"), saved);
+}
+
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
     addDrills({"A", "B"});
     logIn();

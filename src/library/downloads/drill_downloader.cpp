@@ -82,7 +82,9 @@ void DrillDownloader::takeMainFile(const QByteArray& body) {
             continue;
         const std::optional<QString> path = storedComponentPath(filename);
         if (!path)
-            throw Error(QString("\"%1\" lies outside the drill's folder").arg(filename));
+            throw Error(QString("\"%1\" is no name that the drill's folder can hold for the "
+                                "drill loader")
+                            .arg(filename));
         components_.push_back({filename, *path});
     }
     incoming_ = std::make_unique<IncomingDrill>(library_.platform.storage, drill_.name);

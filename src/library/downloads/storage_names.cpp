@@ -70,7 +70,14 @@ std::optional<QString> storedComponentPath(const QString& filename) {
     if (!staysInFolder(filename))
         return std::nullopt;
     // The drill loader reads "\" as a separator, so it has to be one here too.
-    return QDir::cleanPath(QString(filename).replace('\\', '/'));
+    const QString path = QString(filename).replace('\\', '/');
+    // The loader leaves a way up to the file system, which passes only through folders that are
+    // there, and takes "?" or "#" as the end of a name that is no file. Neither could be stored
+    // so that the loader reads it back.
+    if (path.split('/').contains("..") || path.contains('?') || path.contains('#') ||
+        path.endsWith('/'))
+        return std::nullopt;
+    return QDir::cleanPath(path);
 }
 
 } // namespace a320

@@ -28,7 +28,8 @@ QString storedMainFile(const QString& drillName);
 /// absolute in this storage folder or in one that has since moved. Nothing when it would leave.
 std::optional<QString> relativeMainFile(const QString& storageDirectory, const QString& recorded);
 
-/// A component's path within its drill's folder; nothing when it would leave that folder.
+/// A component's path within its drill's folder, where the drill loader reads it; nothing when it
+/// would leave that folder or when the loader would not read it there.
 std::optional<QString> storedComponentPath(const QString& filename);
 
 } // namespace a320
