@@ -175,6 +175,42 @@ TEST_F(Download, AComponentIsStoredWhereTheLoaderReadsItOrTheDrillIsRefused) {
     EXPECT_EQ(query("SELECT name FROM user_download_status ORDER BY selectedIndx"), saved);
 }
 
+TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
+    service.addDrill({.name = "Same name"}, {"one.xml"});
+    service.addDrill({.name = "Same name "}, {"two.xml"});
+    service.files["one.xml"] = "<one/>";
+    service.files["two.xml"] = "<two/>";
+    // Whichever is stored first keeps the folder.
+    for (const int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        QDir(folder.filePath("a320-trainer")).removeRecursively();
+        service.overrides.clear();
+        if (first == 2)
+            service.overrides["one.xml"] = {.status = 500};
+        logIn();
+        downloadAll();
+        service.overrides.clear();
+        downloadAll();
+        const QString kept = first == 1 ? "one.xml" : "two.xml";
+        EXPECT_THAT(rows(), first == 1 ? ElementsAre("Same name*", "Same name")
+                                        : ElementsAre("Same name", "Same name*"));
+        EXPECT_THAT(filesBelow(storage()),
+                    ElementsAre("Same name/Same name.xml", "Same name/" + kept, "kvoDB.db"));
+        EXPECT_THAT(query("SELECT id FROM user_download_status"),
+                    ElementsAre(QString::number(first)));
+
+        fetched();
+        service.changed = {"Same name"};
+        check();
+        EXPECT_EQ(fetched(), QString::number(first));
+        EXPECT_EQ(readFile(storage("Same name/" + kept)), first == 1 ? "<one/>" : "<two/>");
+        setReachable(false);
+        EXPECT_THAT(rows(), ElementsAre("Same name*"));
+        service.setReachable(true);
+        deck.reset();
+    }
+}
+
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
     addDrills({"A", "B"});
     logIn();

@@ -44,7 +44,6 @@ void DrillListMc::setChoices(QStringList systems, QStringList refinements) {
 
 void DrillListMc::removeRows() {
     allDrillArr_.clear();
-    drillObjArr_.clear();
     list_->removeListItems();
     list_->filterList();
     child("emptyNote").show();
@@ -57,7 +56,6 @@ void DrillListMc::addRow(const ListedDrill& drill) {
     auto row = std::make_unique<TouchListItemRenderer>(drill, *known);
     row->setItemHeight(rowHeight);
     allDrillArr_.push_back(row.get());
-    drillObjArr_.insert(drill.name, row.get());
     list_->addListItem(std::move(row));
     child("emptyNote").hide();
 }
@@ -69,8 +67,12 @@ std::vector<ListedDrill> DrillListMc::shownDrills() const {
     return drills;
 }
 
-TouchListItemRenderer* DrillListMc::rowOf(const QString& drillName) const {
-    return drillObjArr_.value(drillName);
+TouchListItemRenderer* DrillListMc::rowOf(const ListedDrill& drill) const {
+    // Two drills may have one name.
+    const auto row = std::ranges::find_if(allDrillArr_, [&drill](const auto* shown) {
+        return shown->drill().index == drill.index && shown->drill().name == drill.name;
+    });
+    return row == allDrillArr_.end() ? nullptr : *row;
 }
 
 } // namespace a320

@@ -22,14 +22,13 @@ public:
     void addRow(const ListedDrill& drill);
     std::vector<ListedDrill> shownDrills() const;
     /// Null when the filter hides that drill.
-    TouchListItemRenderer* rowOf(const QString& drillName) const;
+    TouchListItemRenderer* rowOf(const ListedDrill& drill) const;
 
 private:
     void armDropDown(FilterDropDown& dropDown, FilterDropDown& other);
 
     TouchList* list_ = nullptr;
     std::vector<TouchListItemRenderer*> allDrillArr_;
-    QHash<QString, TouchListItemRenderer*> drillObjArr_;
     /// Measured once, as the list is built again at each filter and each change of network.
     QHash<QString, double> wrappedNameHeights_;
 };

@@ -116,7 +116,7 @@ void ScrollList::displayAllList(const DrillFilter& filter) {
 
 void ScrollList::listOnline(const DrillFilter& filter) {
     for (ListedDrill drill : drillList_->drills) {
-        drill.isSelected = offline_.isStored(drill.name);
+        drill.isSelected = offline_.isStored(drill);
         if (filter.passes(drill))
             drillListMc_->addRow(drill);
     }
@@ -172,7 +172,7 @@ void ScrollList::onDownloadAll() {
 }
 
 void ScrollList::downloadStarted(const ListedDrill& drill) {
-    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name))
+    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill))
         row->pressHandler();
 }
 
@@ -181,10 +181,10 @@ void ScrollList::storageFull(bool full) {
 }
 
 void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {
-    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill.name)) {
+    if (TouchListItemRenderer* row = drillListMc_->rowOf(drill)) {
         row->removeDownLoader();
         // A failed fetch leaves an earlier copy as it was.
-        row->filterSelectedList(stored || offline_.isStored(drill.name));
+        row->filterSelectedList(stored || offline_.isStored(drill));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "library/downloads/drill_chain.h"
 
+#include "platform/log.h"
+
 namespace a320 {
 
 DrillChain::DrillChain(DrillDownloader& downloader, DownloadObserver& observer)
@@ -20,6 +22,13 @@ bool DrillChain::holds(const QString& drillName) const {
 }
 
 void DrillChain::fetchNext() {
+    while (!run_.drills.empty() && run_.refuses && run_.refuses(run_.drills.front())) {
+        developerLog(QString("DrillChain: \"%1\" is not fetched, as another drill of that name "
+                             "is stored")
+                         .arg(run_.drills.front().name));
+        run_.drills.pop_front();
+        allStored_ = false;
+    }
     if (run_.drills.empty()) {
         if (run_.onEnd)
             run_.onEnd(allStored_);

@@ -30,6 +30,8 @@ public:
         /// Takes a drill whose files are in; it calls the Ended it is given.
         std::function<void(const ListedDrill&, const account::DownloadResult&, Ended)> onStored;
         std::function<void(bool allStored)> onEnd;
+        /// A drill that this refuses is passed over, unasked for and unseen.
+        std::function<bool(const ListedDrill&)> refuses;
     };
 
     DrillChain(DrillDownloader& downloader, DownloadObserver& observer);

@@ -51,8 +51,20 @@ void OfflineDrills::saveAccount(const Credentials& account, const DrillList& lis
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
     records_ = std::move(records);
     names_.clear();
-    for (const DownloadedDrillRecord& record : records_)
+    for (const DownloadedDrillRecord& record : records_) {
         names_.insert(record.name);
+        owners_[record.name] = record.id;
+    }
+}
+
+bool OfflineDrills::isStored(const ListedDrill& drill) const {
+    return names_.contains(drill.name) && !refuses(drill);
+}
+
+bool OfflineDrills::refuses(const ListedDrill& drill) const {
+    // A drill recorded without its id, which another drill had taken, cannot be told apart.
+    const DrillId owner = owners_.value(drill.name);
+    return owner && drill.id != owner;
 }
 
 std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
@@ -93,14 +105,15 @@ void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {
 }
 
 DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& shown) {
-    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this)};
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this),
+                        .refuses = std::bind_front(&OfflineDrills::refuses, this)};
     const int resumeAt = library_.stores.downLoadedDrillCount();
     if (resumeAt < std::ssize(drills_) && !library_.stores.newDrillAdd()) {
         run.drills.assign(drills_.begin() + resumeAt, drills_.end());
         run.onEnd = [this](bool) { library_.stores.setNewDrillAdd(); };
     } else {
         std::ranges::copy_if(shown, std::back_inserter(run.drills),
-                             [this](const ListedDrill& drill) { return !isStored(drill.name); });
+                             [this](const ListedDrill& drill) { return !isStored(drill); });
     }
     return run;
 }
@@ -108,6 +121,7 @@ DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& sho
 void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result,
                            const DrillChain::Ended& ended) {
     recording_.insert(drill.name);
+    owners_[drill.name] = drill.id;
     db_.addData(drill, result.createdDate, result.downlodedUrl,
                 [this, ended, name = drill.name](bool recorded) {
                     recording_.remove(name);
@@ -136,15 +150,17 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     AccountStores& stores = library_.stores;
     const QStringList failedBefore = stores.failedUpdates();
     QSet<QString> wanted = names | QSet<QString>(failedBefore.begin(), failedBefore.end());
-    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this),
+                        .refuses = std::bind_front(&OfflineDrills::refuses, this)};
     // Once every drill is in or noted as failed, later checks need not ask for these changes.
     if (!names.isEmpty())
         run.onEnd = [this](bool) { postData_->advanceStamp(); };
     QStringList pending;
     for (const DrillRecord& drill : drills_) {
-        if (!wanted.remove(drill.name))
+        if (!wanted.contains(drill.name) || refuses(drill))
             continue;
-        if (isStored(drill.name) || recording_.contains(drill.name))
+        wanted.remove(drill.name);
+        if (isStored(drill) || recording_.contains(drill.name))
             run.drills.push_back(drill);
         else if (!downloadChain_.holds(drill.name))
             continue;
