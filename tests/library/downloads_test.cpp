@@ -1,5 +1,6 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/service/account_stores.h"
+#include "platform/xml.h"
 #include "support/drill_deck.h"
 #include "support/full_disk.h"
 #include "support/mobile_device.h"
@@ -209,6 +210,52 @@ TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
         service.setReachable(true);
         deck.reset();
     }
+}
+
+TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    const DrillService::Drill drill = service.drills.front();
+    QString component;
+    for (const XmlElement& role :
+         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
+        component = role.attribute("filename");
+    logIn();
+    const auto open = [this, &drill] {
+        testing::internal::CaptureStderr();
+        deck->click("root/text=" + drill.name);
+        awaitDrill(*deck);
+        const QString said = text("mainDrillLdr/failure");
+        const QString logged = QString::fromStdString(testing::internal::GetCapturedStderr());
+        deck->click("root/mainDrillLdr");
+        deck->wait(0.5);
+        return std::pair(said, logged);
+    };
+    const struct {
+        ServerReply reply;
+        const char* said;
+        const char* logged;
+    } online[] = {
+        {{.status = 503}, "could not be fetched", "HTTP status 503"},
+        {{.body = QByteArray(70'000'000, ' ')}, "could not be fetched", "too large"},
+        {{.body = "<unclosed>"}, "damaged", "XML error"},
+    };
+    for (const auto& failure : online) {
+        SCOPED_TRACE(failure.logged);
+        service.overrides = {{component.toUtf8(), failure.reply}};
+        const auto [said, logged] = open();
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(failure.said));
+        EXPECT_THAT(logged.toStdString(), testing::HasSubstr(failure.logged));
+        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(failure.logged)));
+    }
+
+    service.overrides.clear();
+    downloadAll();
+    QFile::remove(storage(drill.name + '/' + component));
+    setReachable(false);
+    const auto [said, logged] = open();
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("Download all"));
+    EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
+    EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
 }
 
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
