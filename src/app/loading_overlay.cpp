@@ -35,7 +35,7 @@ QString LoadingOverlay::plainWords(const QString& reason, bool mobile) {
                "then open the drill again.";
     if (reason.contains("cannot load "))
         return mobile ? "A file of this drill is missing from this device. Go online and open "
-                        "it, or press Download all in the settings to keep it here again."
+                        "the drill from the list."
                       : "A file of this drill is missing or cannot be read. Check the drill's "
                         "folder, then open the drill again.";
     return mobile ? "Its files are incomplete or damaged. Open it again later; if it still "

@@ -253,7 +253,7 @@ TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     QFile::remove(storage(drill.name + '/' + component));
     setReachable(false);
     const auto [said, logged] = open();
-    EXPECT_THAT(said.toStdString(), testing::HasSubstr("Download all"));
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("missing from this device"));
     EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
     EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
 }
@@ -394,7 +394,7 @@ TEST_F(Download, ADrillIsMarkedSavedOnlyOnceRecordedAndAFullStorageIsSaid) {
         downloadAll();
     }
     EXPECT_THAT(rows(), ElementsAre("A", "B"));
-    EXPECT_THAT(text("storageFullNote").toStdString(), testing::StartsWith("Storage full"));
+    EXPECT_THAT(text("storageFullNote").toStdString(), testing::StartsWith("The storage of this device is full"));
     EXPECT_THAT(query("SELECT name FROM user_download_status"), testing::IsEmpty());
     setReachable(false);
     EXPECT_TRUE(shown("noInternatDetect"));
