@@ -150,10 +150,14 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
 }
 
 TEST_F(Download, AComponentIsStoredWhereTheLoaderReadsItOrTheDrillIsRefused) {
-    const QStringList odd{"sub/../example_graphics.xml", "example_graphics.xml?../../x",
-                          "./dot.xml",                   "twice//slash.xml",
-                          "back\\slash.xml",              "mark.xml#x",
-                          "folder/",                     "sub/%2e%2e/escaped.xml"};
+    const QStringList odd{"sub/../example_graphics.xml",
+                          "example_graphics.xml?../../x",
+                          "./dot.xml",
+                          "twice//slash.xml",
+                          "back\\slash.xml",
+                          "mark.xml#x",
+                          "folder/",
+                          "sub/%2e%2e/escaped.xml"};
     for (const QString& component : odd)
         service.addDrill({.name = "Drill " + QString::number(service.drills.size())}, {component});
     service.files["example_graphics.xml"] = "<graphics/>";
@@ -194,7 +198,7 @@ TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
         downloadAll();
         const QString kept = first == 1 ? "one.xml" : "two.xml";
         EXPECT_THAT(rows(), first == 1 ? ElementsAre("Same name*", "Same name")
-                                        : ElementsAre("Same name", "Same name*"));
+                                       : ElementsAre("Same name", "Same name*"));
         EXPECT_THAT(filesBelow(storage()),
                     ElementsAre("Same name/Same name.xml", "Same name/" + kept, "kvoDB.db"));
         EXPECT_THAT(query("SELECT id FROM user_download_status"),
@@ -394,7 +398,8 @@ TEST_F(Download, ADrillIsMarkedSavedOnlyOnceRecordedAndAFullStorageIsSaid) {
         downloadAll();
     }
     EXPECT_THAT(rows(), ElementsAre("A", "B"));
-    EXPECT_THAT(text("storageFullNote").toStdString(), testing::StartsWith("The storage of this device is full"));
+    EXPECT_THAT(text("storageFullNote").toStdString(),
+                testing::StartsWith("The storage of this device is full"));
     EXPECT_THAT(query("SELECT name FROM user_download_status"), testing::IsEmpty());
     setReachable(false);
     EXPECT_TRUE(shown("noInternatDetect"));

@@ -71,7 +71,8 @@ void DatabaseManager::open() {
         if (!database.open() || !createTables())
             throw Error("DatabaseManager: cannot make " + storage.path(databaseName));
     }
-    restore();
+    // A full disk must not keep the drills that are recorded already from the offline list.
+    runHandler([this] { restore(); });
     getData();
 }
 

@@ -20,8 +20,9 @@ bool startAlike(const std::vector<DrillRecord>& first, const std::vector<DrillRe
 } // namespace
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
-    : library_(library), observer_(observer), db_(library), downloads_(library), updatedrills_(library),
-      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
+    : library_(library), observer_(observer), db_(library), downloads_(library),
+      updatedrills_(library), downloadChain_(downloads_, observer),
+      updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
     setRecords(storedOfflineList());
