@@ -47,6 +47,7 @@ QString LoadingOverlay::plainWords(const QString& reason, bool mobile) {
 void LoadingOverlay::showFailure(const QString& reason) {
     showIdle();
     look().hide();
+    reason_ = reason;
     auto& failure = child<Sprite>("failure");
     failure.child<TextField>("reason").setText(plainWords(reason, mobile_));
     failure.show();

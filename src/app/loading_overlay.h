@@ -21,11 +21,14 @@ public:
     void dismiss();
 
     bool failed() const { return visible() && child("failure").visible(); }
+    /// What the last failure was, in the words of the part that failed.
+    const QString& reason() const { return reason_; }
 
 private:
     Sprite& look() const;
 
     bool mobile_;
+    QString reason_;
 };
 
 } // namespace a320
