@@ -28,11 +28,28 @@ void LoadingOverlay::showLoading() {
     look().child<Spinner>("spinner").start();
 }
 
+QString LoadingOverlay::plainWords(const QString& reason, bool mobile) {
+    // A request for a file says "cannot load" and the address; anything else is in what came.
+    if (reason.contains("cannot load http") || reason.contains("drill service"))
+        return "Its files could not be fetched from the drill service. Check the connection, "
+               "then open the drill again.";
+    if (reason.contains("cannot load "))
+        return mobile ? "A file of this drill is missing from this device. Go online and open "
+                        "the drill from the list."
+                      : "A file of this drill is missing or cannot be read. Check the drill's "
+                        "folder, then open the drill again.";
+    return mobile ? "Its files are incomplete or damaged. Open it again later; if it still "
+                    "fails, the makers of the drill have to mend it."
+                  : "Its files are incomplete or damaged. Check the drill's files, then open "
+                    "the drill again.";
+}
+
 void LoadingOverlay::showFailure(const QString& reason) {
     showIdle();
     look().hide();
+    reason_ = reason;
     auto& failure = child<Sprite>("failure");
-    failure.child<TextField>("reason").setText(reason);
+    failure.child<TextField>("reason").setText(plainWords(reason, mobile_));
     failure.show();
 }
 

@@ -13,16 +13,22 @@ public:
     /// Shows with its spinner at rest, as the ground of the account screens.
     void showIdle();
     void showLoading();
-    /// `reason` names the file and what is wrong with it.
+    /// `reason` names the file and what is wrong with it, for the developer log that the caller
+    /// writes; the trainee reads in plain words what failed and what to do.
     void showFailure(const QString& reason);
+    /// Those plain words.
+    static QString plainWords(const QString& reason, bool mobile);
     void dismiss();
 
     bool failed() const { return visible() && child("failure").visible(); }
+    /// What the last failure was, in the words of the part that failed.
+    const QString& reason() const { return reason_; }
 
 private:
     Sprite& look() const;
 
     bool mobile_;
+    QString reason_;
 };
 
 } // namespace a320

@@ -21,6 +21,8 @@ struct DownloadResult {
     /// The stored main file and when it was written; empty after a failure, which stores nothing.
     QString downlodedUrl;
     QDateTime createdDate;
+    /// Whether the failure was storage that refused a write.
+    bool storageRefused = false;
 
     bool isSelected() const { return !isError; }
 };

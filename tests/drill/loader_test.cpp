@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 std::string failureOf(Deck& deck) {
     EXPECT_FALSE(deck.find("desk").visible());
-    return deck.texts("root/mainDrillLdr").join('\n').toStdString();
+    return deck.trainer().document().mainDrillLdr().reason().toStdString();
 }
 
 DrillText withFiles(const QStringList& roles) {

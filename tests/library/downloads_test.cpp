@@ -1,5 +1,7 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/service/account_stores.h"
+#include "platform/xml.h"
+#include "support/drill_deck.h"
 #include "support/full_disk.h"
 #include "support/mobile_device.h"
 
@@ -57,8 +59,7 @@ TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
     EXPECT_EQ(readFile(storage("A/b.xml")), "<b><c/></b>");
     EXPECT_THAT(query("SELECT selectedIndx, isSelected, name, id, refID, system, f_phase, xml_url "
                       "FROM user_download_status"),
-                ElementsAre("0|true|A|7|2|HYD|CRZ|" + storage("A/A.xml"),
-                            "1|true|Bare|2||||" + storage("Bare/Bare.xml")));
+                ElementsAre("0|true|A|7|2|HYD|CRZ|A/A.xml", "1|true|Bare|2||||Bare/Bare.xml"));
     QStringList paths;
     for (const ServerRequest& request : service.requestsWith("xmlv2"))
         paths << request.path();
@@ -136,7 +137,8 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
 
     const QStringList mainFiles = query("SELECT DISTINCT xml_url FROM user_download_status");
     EXPECT_EQ(mainFiles.size(), names.size());
-    for (const QString& file : mainFiles) {
+    for (const QString& mainFile : mainFiles) {
+        const QString file = storage(mainFile);
         EXPECT_EQ(QDir::cleanPath(file + "/../.."), QDir::cleanPath(storage()));
         EXPECT_TRUE(deck->trainer().platform.http.localFile(file + "?cacheBreaker=1"));
     }
@@ -145,6 +147,119 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
               filesBelow(folder.path()).size());
     EXPECT_EQ(readFile(storage("video/a.mp4")), "video");
     EXPECT_THAT(service.requestsWith("stolen"), testing::IsEmpty());
+}
+
+TEST_F(Download, AComponentIsStoredWhereTheLoaderReadsItOrTheDrillIsRefused) {
+    const QStringList odd{"sub/../example_graphics.xml",
+                          "example_graphics.xml?../../x",
+                          "./dot.xml",
+                          "twice//slash.xml",
+                          "back\\slash.xml",
+                          "mark.xml#x",
+                          "folder/",
+                          "sub/%2e%2e/escaped.xml"};
+    for (const QString& component : odd)
+        service.addDrill({.name = "Drill " + QString::number(service.drills.size())}, {component});
+    service.files["example_graphics.xml"] = "<graphics/>";
+    logIn();
+    downloadAll();
+
+    // A drill marked saved opens offline; what cannot be stored so is not asked for.
+    for (int index = 0; index < odd.size(); ++index) {
+        SCOPED_TRACE(qPrintable(odd[index]));
+        if (!rows()[index].endsWith('*'))
+            continue;
+        const auto file = deck->trainer().platform.http.localFile(
+            storage("Drill " + QString::number(index) + '/' + odd[index] + "?cacheBreaker=1"));
+        ASSERT_TRUE(file);
+        EXPECT_EQ(readFile(*file), "<component/>");
+    }
+    EXPECT_THAT(service.requestsWith("example_graphics"), testing::IsEmpty());
+    QStringList saved = rows().filter("*");
+    saved.replaceInStrings("*", "");
+    EXPECT_EQ(query("SELECT name FROM user_download_status ORDER BY selectedIndx"), saved);
+}
+
+TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
+    service.addDrill({.name = "Same name"}, {"one.xml"});
+    service.addDrill({.name = "Same name "}, {"two.xml"});
+    service.files["one.xml"] = "<one/>";
+    service.files["two.xml"] = "<two/>";
+    // Whichever is stored first keeps the folder.
+    for (const int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        QDir(folder.filePath("a320-trainer")).removeRecursively();
+        service.overrides.clear();
+        if (first == 2)
+            service.overrides["one.xml"] = {.status = 500};
+        logIn();
+        downloadAll();
+        service.overrides.clear();
+        downloadAll();
+        const QString kept = first == 1 ? "one.xml" : "two.xml";
+        EXPECT_THAT(rows(), first == 1 ? ElementsAre("Same name*", "Same name")
+                                       : ElementsAre("Same name", "Same name*"));
+        EXPECT_THAT(filesBelow(storage()),
+                    ElementsAre("Same name/Same name.xml", "Same name/" + kept, "kvoDB.db"));
+        EXPECT_THAT(query("SELECT id FROM user_download_status"),
+                    ElementsAre(QString::number(first)));
+
+        fetched();
+        service.changed = {"Same name"};
+        check();
+        EXPECT_EQ(fetched(), QString::number(first));
+        EXPECT_EQ(readFile(storage("Same name/" + kept)), first == 1 ? "<one/>" : "<two/>");
+        setReachable(false);
+        EXPECT_THAT(rows(), ElementsAre("Same name*"));
+        service.setReachable(true);
+        deck.reset();
+    }
+}
+
+TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    const DrillService::Drill drill = service.drills.front();
+    QString component;
+    for (const XmlElement& role :
+         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
+        component = role.attribute("filename");
+    logIn();
+    const auto open = [this, &drill] {
+        testing::internal::CaptureStderr();
+        deck->click("root/text=" + drill.name);
+        awaitDrill(*deck);
+        const QString said = text("mainDrillLdr/failure");
+        const QString logged = QString::fromStdString(testing::internal::GetCapturedStderr());
+        deck->click("root/mainDrillLdr");
+        deck->wait(0.5);
+        return std::pair(said, logged);
+    };
+    const struct {
+        ServerReply reply;
+        const char* said;
+        const char* logged;
+    } online[] = {
+        {{.status = 503}, "could not be fetched", "HTTP status 503"},
+        {{.body = QByteArray(70'000'000, ' ')}, "could not be fetched", "too large"},
+        {{.body = "<unclosed>"}, "damaged", "XML error"},
+    };
+    for (const auto& failure : online) {
+        SCOPED_TRACE(failure.logged);
+        service.overrides = {{component.toUtf8(), failure.reply}};
+        const auto [said, logged] = open();
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(failure.said));
+        EXPECT_THAT(logged.toStdString(), testing::HasSubstr(failure.logged));
+        EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(failure.logged)));
+    }
+
+    service.overrides.clear();
+    downloadAll();
+    QFile::remove(storage(drill.name + '/' + component));
+    setReachable(false);
+    const auto [said, logged] = open();
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("missing from this device"));
+    EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
+    EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
 }
 
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
@@ -231,6 +346,31 @@ TEST_F(Download, OnlyTheDrillThatKeepsFailingIsFetchedAgainAndTheStampSkipsNoCha
     EXPECT_EQ(stored("B"), "<new/><new/>");
 }
 
+TEST_F(Download, AChangeReportedWhileTheFirstDownloadIsUnderWayIsFetchedLater) {
+    addDrills({"A"});
+    logIn();
+    Clock::instance().setUtc({{2031, 3, 5}, {7, 9, 30}, Qt::UTC});
+    // Between the drill's first and second component, the service changes it and the update
+    // check comes.
+    service.onRequest = [this] {
+        if (!service.requests.back().path().endsWith("/A1.xml"))
+            return;
+        service.onRequest = {};
+        change("A");
+        service.files[service.drills[0].mainFile] =
+            "<drill version='2'><files><role filename='A1.xml'/><role filename='A2.xml'/>"
+            "</files></drill>";
+        Clock& clock = Clock::instance();
+        clock.runFrame(clock.now() + Clock::fromSeconds(300));
+    };
+    downloadAll();
+    ASSERT_THAT(service.requestsWith("getUpdatedXMLFiles"), testing::SizeIs(1));
+    service.changed.clear();
+    check();
+    EXPECT_EQ(stored("A"), "<new/><new/>");
+    EXPECT_THAT(readFile(storage("A/A.xml")).toStdString(), testing::HasSubstr("version=\"2\""));
+}
+
 TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
     addDrills({"A"});
     logIn();
@@ -245,6 +385,31 @@ TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
     EXPECT_EQ(filesBelow(storage()).size(), 4);
     check();
     EXPECT_TRUE(stored("A") == "<new/>" + service.files["A2.xml"]);
+}
+
+TEST_F(Download, ADrillIsMarkedSavedOnlyOnceRecordedAndAFullStorageIsSaid) {
+    addDrills({"A", "B"});
+    service.files["B2.xml"] = "<big>" + QByteArray(20'000, 'x') + "</big>";
+    logIn();
+    EXPECT_EQ(text("storageFullNote"), "");
+    {
+        // A's small files fit and the database's journal does not; B's large component does not.
+        const FullDisk disk(3'000);
+        downloadAll();
+    }
+    EXPECT_THAT(rows(), ElementsAre("A", "B"));
+    EXPECT_THAT(text("storageFullNote").toStdString(),
+                testing::StartsWith("The storage of this device is full"));
+    EXPECT_THAT(query("SELECT name FROM user_download_status"), testing::IsEmpty());
+    setReachable(false);
+    EXPECT_TRUE(shown("noInternatDetect"));
+
+    setReachable(true);
+    downloadAll();
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
+    EXPECT_EQ(text("storageFullNote"), "");
+    setReachable(false);
+    EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
 }
 
 TEST_F(Download, StoredDrillsAreFoundByNameAfterTheListIsReordered) {
@@ -299,6 +464,119 @@ TEST_F(Download, AfterLogoutNoVideoIsCopiedUntilTheNextDownloadOfAll) {
     downloadAll();
     EXPECT_EQ(readFile(storage("video/one.mp4")), "frames");
 }
+
+/// What may have become of the stored drills while the trainer was not running.
+enum class StartState {
+    AsLeft,
+    SpoiltDatabase,
+    EmptiedDatabase,
+    /// Killed between a drill's installation and its database row.
+    RowNeverWritten,
+    /// Killed between a drill's database row and the offline list.
+    OfflineListNeverWritten,
+    StorageFolderMoved,
+};
+
+class StoredAtStart : public MobileDevice, public testing::WithParamInterface<StartState> {
+protected:
+    void SetUp() override {
+        MobileDevice::SetUp();
+        service.addFolder(options.runtime.dataDirectory + "/XML");
+        for (const DrillService::Drill& drill : service.drills)
+            names << drill.name;
+    }
+
+    /// Changes what the stopped trainer left.
+    void spoil() {
+        switch (GetParam()) {
+        case StartState::AsLeft:
+            break;
+        case StartState::SpoiltDatabase: {
+            QByteArray noise;
+            for (int byte = 0; byte < 5000; ++byte)
+                noise += static_cast<char>((byte * 7919) % 251);
+            writeFile(storage("kvoDB.db"), noise);
+            break;
+        }
+        case StartState::EmptiedDatabase:
+            writeFile(storage("kvoDB.db"), "");
+            break;
+        case StartState::RowNeverWritten:
+            query("DELETE FROM user_download_status WHERE selectedIndx = 1");
+            break;
+        case StartState::OfflineListNeverWritten: {
+            Platform platform(options.settings, options.runtime);
+            AccountStores stores(platform.stores);
+            std::vector<DownloadedDrillRecord> records = stores.offLineArray();
+            records.resize(1);
+            stores.setOffLineArray(records);
+            break;
+        }
+        case StartState::StorageFolderMoved:
+            QDir().mkpath(folder.filePath("moved"));
+            QDir().rename(folder.filePath("a320-trainer"), folder.filePath("moved/a320-trainer"));
+            options.settings.storageDirectory = folder.filePath("moved");
+            break;
+        }
+    }
+
+    void openEachOffline() {
+        for (const QString& name : names) {
+            SCOPED_TRACE(qPrintable(name));
+            const auto& list = deck->get<Sprite>("root/containerMc/content");
+            ASSERT_TRUE(list.findChild(name));
+            press(list.child<Sprite>(name));
+            awaitDrill(*deck);
+            EXPECT_TRUE(shown("flightDeskPanel"));
+            if (shown("flightDeskPanel"))
+                deck->click("desk/btnClose");
+            else
+                deck->click("root/mainDrillLdr");
+            deck->wait(0.5);
+        }
+    }
+
+    QStringList names;
+};
+
+TEST_P(StoredAtStart, EveryStoredDrillIsOfferedAndOpensOfflineAndIsNotFetchedAgain) {
+    logIn();
+    downloadAll();
+    ASSERT_EQ(rows().size(), names.size());
+    deck.reset();
+    spoil();
+
+    service.setReachable(false);
+    start();
+    deck->wait(10);
+    QStringList saved;
+    for (const QString& name : names)
+        saved << name + '*';
+    EXPECT_EQ(rows(), saved);
+    openEachOffline();
+
+    service.setReachable(true);
+    deck->wait(10);
+    EXPECT_EQ(rows(), saved);
+    service.requests.clear();
+    downloadAll();
+    EXPECT_THAT(service.requestsWith("getDrillDetails"), testing::IsEmpty());
+    deck.reset();
+
+    if (GetParam() == StartState::StorageFolderMoved)
+        QDir().rename(folder.filePath("moved/a320-trainer"), folder.filePath("a320-trainer"));
+    QStringList recorded;
+    for (const QString& name : names)
+        recorded << name + '|' + name + '/' + name + ".xml";
+    EXPECT_THAT(query("SELECT name, xml_url FROM user_download_status"),
+                testing::UnorderedElementsAreArray(recorded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Download, StoredAtStart,
+                         testing::Values(StartState::AsLeft, StartState::SpoiltDatabase,
+                                         StartState::EmptiedDatabase, StartState::RowNeverWritten,
+                                         StartState::OfflineListNeverWritten,
+                                         StartState::StorageFolderMoved));
 
 TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
     const QTemporaryDir folder;

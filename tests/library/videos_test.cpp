@@ -97,6 +97,17 @@ TEST_F(Videos, APassStopsAtAFailedTransferAndResumesThere) {
     videos.loadDrillXML(folder.filePath("drill.xml"));
     PendingWork::finish();
     EXPECT_EQ(videos.videoDownLoad.videoUrl(), platform.storage.path("video/b"));
+
+    // The storage folder moves; offline the copy is found where it is now.
+    QDir().mkpath(folder.filePath("moved"));
+    QDir().rename(folder.filePath("a320-trainer"), folder.filePath("moved/a320-trainer"));
+    Platform moved{{.endpoint = service.endpoint(), .storageDirectory = folder.filePath("moved")},
+                   {}};
+    Library there{moved, AircraftVariant::EISII};
+    there.videoManager.loadDrillXML(folder.filePath("drill.xml"));
+    PendingWork::finish();
+    EXPECT_EQ(there.videoManager.videoDownLoad.videoUrl(), moved.storage.path("video/b"));
+    EXPECT_EQ(readFile(*there.videoManager.videoDownLoad.videoUrl()), "old b");
 }
 
 TEST_F(Videos, APassGoesOnPastCopiesThatCannotBeWritten) {

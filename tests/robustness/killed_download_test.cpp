@@ -77,7 +77,13 @@ protected:
         service.setReachable(false);
         start();
         deck->wait(10);
-        for (const QString& name : query("SELECT name FROM user_download_status")) {
+        const QStringList recorded = query("SELECT name FROM user_download_status");
+        // Offline, the catalogue offers exactly the recorded drills, each marked as downloaded.
+        QStringList offered = rows();
+        offered.replaceInStrings(QRegularExpression("\\*$"), "");
+        EXPECT_THAT(offered, testing::UnorderedElementsAreArray(recorded)) << "round " << round;
+        EXPECT_EQ(rows().filter(QRegularExpression("\\*$")).size(), recorded.size());
+        for (const QString& name : recorded) {
             SCOPED_TRACE(testing::Message() << "round " << round << ", drill " << qPrintable(name));
             const auto& list = deck->get<Sprite>("root/containerMc/content");
             ASSERT_TRUE(list.findChild(name)) << "not in the catalogue";

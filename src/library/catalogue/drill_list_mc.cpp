@@ -67,7 +67,7 @@ void DrillListMc::measureSlice() {
                                                measure_.wrappedNameHeight(entry.drill));
         entry.wrappedNameHeight = *known;
         heights.push_back(std::max(rowHeight, *known));
-        places_.insert(entry.drill.name, measured_);
+        places_.insert(entry.drill.index, measured_);
     }
     list_->addMadeItems(heights);
     if (filled())
@@ -92,13 +92,15 @@ std::vector<ListedDrill> DrillListMc::shownDrills() const {
     return drills;
 }
 
-DrillListMc::Entry* DrillListMc::entryOf(const QString& drillName) {
-    if (const auto place = places_.constFind(drillName); place != places_.cend())
-        return &entries_[*place];
+DrillListMc::Entry* DrillListMc::entryOf(const ListedDrill& drill) {
+    const auto same = [&drill](const Entry& entry) {
+        return entry.drill.index == drill.index && entry.drill.name == drill.name;
+    };
+    if (const auto place = places_.constFind(drill.index); place != places_.cend())
+        return same(entries_[*place]) ? &entries_[*place] : nullptr;
     // Not measured into the list yet.
-    const auto found =
-        std::ranges::find(entries_.begin() + static_cast<std::ptrdiff_t>(measured_), entries_.end(),
-                          drillName, [](const Entry& entry) { return entry.drill.name; });
+    const auto found = std::ranges::find_if(
+        entries_.begin() + static_cast<std::ptrdiff_t>(measured_), entries_.end(), same);
     return found == entries_.end() ? nullptr : &*found;
 }
 
@@ -107,8 +109,8 @@ TouchListItemRenderer* DrillListMc::rowAt(const Entry& entry) const {
     return dynamic_cast<TouchListItemRenderer*>(list_->rowAt(place));
 }
 
-void DrillListMc::markBusy(const QString& drillName) {
-    Entry* entry = entryOf(drillName);
+void DrillListMc::markBusy(const ListedDrill& drill) {
+    Entry* entry = entryOf(drill);
     if (!entry)
         return;
     if (entry->indicator == TouchListItemRenderer::Indicator::Hidden)
@@ -118,8 +120,8 @@ void DrillListMc::markBusy(const QString& drillName) {
         row->pressHandler();
 }
 
-void DrillListMc::markEnded(const QString& drillName, bool stored) {
-    Entry* entry = entryOf(drillName);
+void DrillListMc::markEnded(const ListedDrill& drill, bool stored) {
+    Entry* entry = entryOf(drill);
     if (!entry)
         return;
     entry->indicator = TouchListItemRenderer::Indicator::Removed;

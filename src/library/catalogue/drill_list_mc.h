@@ -29,9 +29,10 @@ public:
     /// Whether every drill listed has its place in the list.
     bool filled() const { return measured_ == entries_.size(); }
 
-    // A drill that the filter hides is ignored.
-    void markBusy(const QString& drillName);
-    void markEnded(const QString& drillName, bool stored);
+    // A drill that the filter hides is ignored. Two drills may have one name, so a drill is
+    // known by its place in the catalogue.
+    void markBusy(const ListedDrill& drill);
+    void markEnded(const ListedDrill& drill, bool stored);
 
     /// Drills measured into the list each frame.
     static constexpr std::size_t sliceOfDrills = 4000;
@@ -46,14 +47,14 @@ private:
     void armDropDown(FilterDropDown& dropDown, FilterDropDown& other);
     void measureSlice();
     std::unique_ptr<ITouchListItemRenderer> makeRow(std::size_t place) const;
-    Entry* entryOf(const QString& drillName);
+    Entry* entryOf(const ListedDrill& drill);
     TouchListItemRenderer* rowAt(const Entry& entry) const;
 
     TouchList* list_ = nullptr;
     std::vector<Entry> entries_;
     std::size_t measured_ = 0;
-    /// The place of each drill measured so far, by name.
-    QHash<QString, std::size_t> places_;
+    /// The place in this list of each drill measured so far, by its catalogue index.
+    QHash<int, std::size_t> places_;
     DrillRowMeasure measure_;
     /// Measured once, as the list is built again at each filter and each change of network.
     QHash<QString, double> wrappedNameHeights_;

@@ -3,6 +3,7 @@
 #include "library/account/app_manager.h"
 #include "library/account/login_panel.h"
 #include "library/account/setting_panel.h"
+#include "library/drawings/catalogue.h"
 
 namespace a320 {
 namespace {
@@ -118,7 +119,7 @@ void ScrollList::displayAllList(const DrillFilter& filter) {
 void ScrollList::listOnline(const DrillFilter& filter) {
     std::vector<ListedDrill> shown;
     for (ListedDrill drill : drillList_->drills) {
-        drill.isSelected = offline_.isStored(drill.name);
+        drill.isSelected = offline_.isStored(drill);
         if (filter.passes(drill))
             shown.push_back(std::move(drill));
     }
@@ -177,12 +178,16 @@ void ScrollList::onDownloadAll() {
 }
 
 void ScrollList::downloadStarted(const ListedDrill& drill) {
-    drillListMc_->markBusy(drill.name);
+    drillListMc_->markBusy(drill);
+}
+
+void ScrollList::storageFull(bool full) {
+    drillListMc_->child<TextField>("storageFullNote").setText(full ? storageFullText : "");
 }
 
 void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {
     // A failed fetch leaves an earlier copy as it was.
-    drillListMc_->markEnded(drill.name, stored || offline_.isStored(drill.name));
+    drillListMc_->markEnded(drill, stored || offline_.isStored(drill));
 }
 
 } // namespace a320

@@ -38,6 +38,7 @@ private:
     void onDownloadAll();
     void downloadStarted(const ListedDrill& drill) override;
     void downloadEnded(const ListedDrill& drill, bool stored) override;
+    void storageFull(bool full) override;
 
     AppManager& main_;
     Library& library_;

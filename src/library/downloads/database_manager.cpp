@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/pending_work.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,11 +65,98 @@ void DatabaseManager::open() {
     storage.create();
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection_);
     database.setDatabaseName(storage.path(databaseName));
-    database.open();
-    for (const char* table : tables) {
-        run(table);
-        dispatch(account::CustomEvent(account::DatabaseCreated{}));
+    if (!database.open() || !createTables()) {
+        database.close();
+        setAside();
+        if (!database.open() || !createTables())
+            throw Error("DatabaseManager: cannot make " + storage.path(databaseName));
     }
+    // A full disk must not keep the drills that are recorded already from the offline list.
+    runHandler([this] { restore(); });
+    getData();
+}
+
+bool DatabaseManager::createTables() {
+    try {
+        for (const char* table : tables) {
+            run(table);
+            dispatch(account::CustomEvent(account::DatabaseCreated{}));
+        }
+        QSqlQuery check = run("PRAGMA quick_check");
+        return check.next() && check.value(0).toString() == "ok";
+    } catch (const Error& error) {
+        developerLog(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void DatabaseManager::setAside() const {
+    const ApplicationStorage& storage = library_.platform.storage;
+    developerLog(QString("DatabaseManager: %1 cannot be read; it is kept as %2 and made again "
+                         "from the stored drills")
+                     .arg(storage.path(databaseName), storage.path(spoiltDatabaseName)));
+    // A journal left beside a new file would be played into it.
+    for (const QString suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString spoilt = storage.path(databaseName + suffix);
+        const QString aside = storage.path(spoiltDatabaseName + suffix);
+        QFile::remove(aside);
+        if (QFile::exists(spoilt) && !QFile::rename(spoilt, aside) && !QFile::remove(spoilt))
+            throw Error("DatabaseManager: cannot set " + spoilt + " aside");
+    }
+}
+
+std::optional<QString> DatabaseManager::relative(const QString& mainFile) const {
+    const ApplicationStorage& storage = library_.platform.storage;
+    std::optional<QString> path = relativeMainFile(storage.directory(), mainFile);
+    if (path && !QFileInfo(storage.path(*path)).isFile())
+        path.reset();
+    return path;
+}
+
+void DatabaseManager::restore() const {
+    run("BEGIN");
+    auto undo = qScopeGuard([this] { QSqlDatabase::database(connection_).rollback(); });
+    QSqlQuery row = run("SELECT uid, xml_url FROM user_download_status");
+    std::vector<std::pair<qint64, std::optional<QString>>> rows;
+    while (row.next())
+        rows.emplace_back(row.value(0).toLongLong(), relative(row.value(1).toString()));
+    for (const auto& [uid, path] : rows) {
+        if (path)
+            run("UPDATE user_download_status SET xml_url = ? WHERE uid = ?", {*path, uid});
+        else
+            run("DELETE FROM user_download_status WHERE uid = ?", {uid});
+    }
+    // The offline list knows each drill's place and id; the catalogue knows those that a kill
+    // kept from either record.
+    for (const DownloadedDrillRecord& record : library_.stores.offLineArray()) {
+        if (const auto path = relative(record.xml_url))
+            insert(record, record.selectedDrill, {}, *path);
+    }
+    for (const DrillRecord& drill : library_.stores.dataArr()) {
+        if (const auto path = relative(storedMainFile(drill.name)))
+            insert(drill, drill.index, {}, *path);
+    }
+    run("COMMIT");
+    undo.dismiss();
+}
+
+bool DatabaseManager::insert(const ListedDrill& drill, int place, const QString& created,
+                             const QString& mainFile) const {
+    if (run("SELECT uid FROM user_download_status WHERE name = ?", {text(drill.name)}).next())
+        return false;
+    // The name identifies a drill, so an id that is taken or no number must not cost it its row.
+    QVariant id = drill.id ? QVariant(*drill.id) : QVariant();
+    if (run("SELECT uid FROM user_download_status WHERE id = ?", {id}).next())
+        id = {};
+    if (run("SELECT uid FROM user_download_status WHERE selectedIndx = ?", {place}).next()) {
+        QSqlQuery last = run("SELECT COALESCE(MAX(selectedIndx) + 1, 0) FROM user_download_status");
+        place = last.next() ? last.value(0).toInt() : 0;
+    }
+    run("INSERT INTO user_download_status (selectedIndx, isSelected, name, id, refID, system, "
+        "f_phase, created_date, xml_url) VALUES (?, 'true', ?, ?, ?, ?, ?, ?, ?)",
+        {place, text(drill.name), id, text(drill.refID), text(drill.system), text(drill.f_phase),
+         text(created), mainFile});
+    return true;
 }
 
 void DatabaseManager::checkLoggedIn(const Credentials& account) {
@@ -89,20 +177,21 @@ void DatabaseManager::loginDetails(const Credentials& account) {
 }
 
 void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created,
-                              const QString& mainFile) {
+                              const QString& mainFile, std::function<void(bool recorded)> done) {
     later([=, this] {
-        if (run("SELECT uid FROM user_download_status WHERE name = ?", {text(drill.name)}).next())
-            return;
-        // The name identifies a drill, so an id that is taken or no number must not cost it its
-        // row.
-        QVariant id = drill.id ? QVariant(*drill.id) : QVariant();
-        if (run("SELECT uid FROM user_download_status WHERE id = ?", {id}).next())
-            id = {};
-        run("INSERT INTO user_download_status (selectedIndx, isSelected, name, id, refID, system, "
-            "f_phase, created_date, xml_url) VALUES (?, 'true', ?, ?, ?, ?, ?, ?, ?)",
-            {drill.index, text(drill.name), id, text(drill.refID), text(drill.system),
-             text(drill.f_phase), created.toUTC().toString(Qt::ISODate), mainFile});
-        getData();
+        bool recorded = false;
+        auto report = qScopeGuard([&] {
+            if (done)
+                done(recorded);
+        });
+        const auto path = relativeMainFile(library_.platform.storage.directory(), mainFile);
+        if (!path)
+            throw Error("DatabaseManager: " + mainFile + " lies outside application storage");
+        const bool inserted =
+            insert(drill, drill.index, created.toUTC().toString(Qt::ISODate), *path);
+        recorded = true;
+        if (inserted)
+            getData();
     });
 }
 
@@ -161,7 +250,7 @@ std::vector<DownloadedDrillRecord> DatabaseManager::readRecords() const {
                             .system = row.value(4).toString(),
                             .f_phase = row.value(5).toString()},
                            row.value(6).toInt(),
-                           row.value(7).toString()});
+                           library_.platform.storage.path(row.value(7).toString())});
     }
     return records;
 }

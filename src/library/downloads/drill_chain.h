@@ -10,7 +10,10 @@ namespace a320 {
 class DownloadObserver {
 public:
     virtual void downloadStarted(const ListedDrill& drill) = 0;
+    /// `stored` once the drill is stored and recorded, so that the row can say so truly.
     virtual void downloadEnded(const ListedDrill& drill, bool stored) = 0;
+    /// Storage refused a drill (full), or took one since.
+    virtual void storageFull(bool full) = 0;
 
 protected:
     ~DownloadObserver() = default;
@@ -19,15 +22,23 @@ protected:
 /// Takes a downloader through a number of drills, one after another, whether they fail or not.
 class DrillChain : private QObject {
 public:
+    /// Tells the observer whether the drill is stored, once it is known.
+    using Ended = std::function<void(bool stored)>;
+
     struct Run {
         std::deque<ListedDrill> drills;
-        std::function<void(const ListedDrill&, const account::DownloadResult&)> onStored;
+        /// Takes a drill whose files are in; it calls the Ended it is given.
+        std::function<void(const ListedDrill&, const account::DownloadResult&, Ended)> onStored;
         std::function<void(bool allStored)> onEnd;
+        /// A drill that this refuses is passed over, unasked for and unseen.
+        std::function<bool(const ListedDrill&)> refuses;
     };
 
     DrillChain(DrillDownloader& downloader, DownloadObserver& observer);
 
     bool running() const { return downloader_.busy(); }
+    /// Whether the drill of that name is being fetched or waits its turn.
+    bool holds(const QString& drillName) const;
     void start(Run run);
 
 private:

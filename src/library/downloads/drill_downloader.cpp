@@ -52,6 +52,7 @@ void DrillDownloader::onReply(const HttpResponse& response, const Step& step) {
     if (!mayStore())
         return incoming_.reset();
     std::optional<QString> mainFile;
+    bool storageRefused = false;
     try {
         if (!response.ok())
             throw Error(response.error);
@@ -59,10 +60,13 @@ void DrillDownloader::onReply(const HttpResponse& response, const Step& step) {
         if (nextComponent_ < components_.size())
             return fetchNextComponent();
         mainFile = incoming_->install();
+    } catch (const StorageRefused& error) {
+        storageRefused = true;
+        log(QString::fromUtf8(error.what()));
     } catch (const Error& error) {
         log(QString::fromUtf8(error.what()));
     }
-    finish(mainFile);
+    finish(mainFile, storageRefused);
 }
 
 void DrillDownloader::takeMainFile(const QByteArray& body) {
@@ -78,7 +82,9 @@ void DrillDownloader::takeMainFile(const QByteArray& body) {
             continue;
         const std::optional<QString> path = storedComponentPath(filename);
         if (!path)
-            throw Error(QString("\"%1\" lies outside the drill's folder").arg(filename));
+            throw Error(QString("\"%1\" is no name that the drill's folder can hold for the "
+                                "drill loader")
+                            .arg(filename));
         components_.push_back({filename, *path});
     }
     incoming_ = std::make_unique<IncomingDrill>(library_.platform.storage, drill_.name);
@@ -93,10 +99,12 @@ void DrillDownloader::fetchNextComponent() {
           });
 }
 
-void DrillDownloader::finish(const std::optional<QString>& mainFile) {
+void DrillDownloader::finish(const std::optional<QString>& mainFile, bool storageRefused) {
     incoming_.reset();
-    account::DownloadResult result{
-        .isError = !mainFile, .selectedIndx = drill_.index, .drillID = drill_.id};
+    account::DownloadResult result{.isError = !mainFile,
+                                   .selectedIndx = drill_.index,
+                                   .drillID = drill_.id,
+                                   .storageRefused = storageRefused};
     if (mainFile) {
         result.downlodedUrl = *mainFile;
         result.createdDate = QFileInfo(*mainFile).lastModified();

@@ -36,7 +36,7 @@ private:
     void onReply(const HttpResponse& response, const Step& step);
     void takeMainFile(const QByteArray& body);
     void fetchNextComponent();
-    void finish(const std::optional<QString>& mainFile);
+    void finish(const std::optional<QString>& mainFile, bool storageRefused = false);
 
     struct Component {
         QString filename;

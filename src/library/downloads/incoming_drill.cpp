@@ -30,7 +30,7 @@ bool exchange([[maybe_unused]] const QString& first, [[maybe_unused]] const QStr
 }
 
 [[noreturn]] void fail(const QString& what) {
-    throw Error("IncomingDrill: cannot " + what);
+    throw StorageRefused("IncomingDrill: cannot " + what);
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "platform/application_storage.h"
+#include "platform/log.h"
 
 #include <QSet>
 #include <QTemporaryDir>
 
 namespace a320 {
+
+/// Storage that refuses to take a drill's files, which is mostly storage that is full.
+class StorageRefused : public Error {
+public:
+    using Error::Error;
+};
 
 /// A drill's files, gathered aside until they are all in and then put in place in one step.
 ///
@@ -13,7 +20,7 @@ namespace a320 {
 /// drill or the new one, whole. What was not installed is deleted with this object.
 class IncomingDrill {
 public:
-    /// Like the other operations, raises an Error when the disk refuses.
+    /// Like the other operations, raises StorageRefused when the disk refuses.
     IncomingDrill(const ApplicationStorage& storage, const QString& drillName);
 
     void writeMainFile(const QByteArray& content);

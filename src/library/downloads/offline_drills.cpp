@@ -2,6 +2,7 @@
 
 #include "displays/display_manager.h"
 #include "library/downloads/incoming_drill.h"
+#include "library/downloads/storage_names.h"
 
 namespace a320 {
 namespace {
@@ -19,11 +20,12 @@ bool startAlike(const std::vector<DrillRecord>& first, const std::vector<DrillRe
 } // namespace
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
-    : library_(library), db_(library), downloads_(library), updatedrills_(library),
-      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
+    : library_(library), observer_(observer), db_(library), downloads_(library),
+      updatedrills_(library), downloadChain_(downloads_, observer),
+      updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
-    setRecords(library.stores.offLineArray());
+    setRecords(storedOfflineList());
     db_.on(account::CustomEvent::ON_UPDATE, this, &OfflineDrills::onDatabaseEvent);
 }
 
@@ -49,14 +51,47 @@ void OfflineDrills::saveAccount(const Credentials& account, const DrillList& lis
 
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
     records_ = std::move(records);
-    for (const DownloadedDrillRecord& record : records_)
+    names_.clear();
+    for (const DownloadedDrillRecord& record : records_) {
         names_.insert(record.name);
+        owners_[record.name] = record.id;
+    }
+}
+
+bool OfflineDrills::isStored(const ListedDrill& drill) const {
+    return names_.contains(drill.name) && !refuses(drill);
+}
+
+bool OfflineDrills::refuses(const ListedDrill& drill) const {
+    // A drill recorded without its id, which another drill had taken, cannot be told apart.
+    const DrillId owner = owners_.value(drill.name);
+    return owner && drill.id != owner;
+}
+
+std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
+    const QString directory = library_.platform.storage.directory();
+    std::vector<DownloadedDrillRecord> records;
+    for (DownloadedDrillRecord record : library_.stores.offLineArray()) {
+        const auto path = relativeMainFile(directory, record.xml_url);
+        if (!path || !QFileInfo(library_.platform.storage.path(*path)).isFile())
+            continue;
+        record.xml_url = library_.platform.storage.path(*path);
+        record.index = static_cast<int>(records.size());
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
         setRecords(list->offLineDownLoadedList);
-        library_.stores.setOffLineArray(records_);
+        // Kept within application storage, which may move.
+        std::vector<DownloadedDrillRecord> kept = records_;
+        for (DownloadedDrillRecord& record : kept) {
+            record.xml_url = relativeMainFile(library_.platform.storage.directory(), record.xml_url)
+                                 .value_or(QString());
+        }
+        library_.stores.setOffLineArray(kept);
     }
 }
 
@@ -71,20 +106,29 @@ void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {
 }
 
 DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& shown) {
-    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this)};
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this),
+                        .refuses = std::bind_front(&OfflineDrills::refuses, this)};
     const int resumeAt = library_.stores.downLoadedDrillCount();
     if (resumeAt < std::ssize(drills_) && !library_.stores.newDrillAdd()) {
         run.drills.assign(drills_.begin() + resumeAt, drills_.end());
         run.onEnd = [this](bool) { library_.stores.setNewDrillAdd(); };
     } else {
         std::ranges::copy_if(shown, std::back_inserter(run.drills),
-                             [this](const ListedDrill& drill) { return !isStored(drill.name); });
+                             [this](const ListedDrill& drill) { return !isStored(drill); });
     }
     return run;
 }
 
-void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result) {
-    db_.addData(drill, result.createdDate, result.downlodedUrl);
+void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result,
+                           const DrillChain::Ended& ended) {
+    recording_.insert(drill.name);
+    owners_[drill.name] = drill.id;
+    db_.addData(drill, result.createdDate, result.downlodedUrl,
+                [this, ended, name = drill.name](bool recorded) {
+                    recording_.remove(name);
+                    observer_.storageFull(!recorded);
+                    ended(recorded);
+                });
     library_.stores.setLocalStoreDirectory(library_.platform.storage.path({}));
 }
 
@@ -106,18 +150,24 @@ void OfflineDrills::checkForUpdates() {
 void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     AccountStores& stores = library_.stores;
     const QStringList failedBefore = stores.failedUpdates();
-    QSet<QString> wanted =
-        (names | QSet<QString>(failedBefore.begin(), failedBefore.end())) & names_;
-    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this)};
+    QSet<QString> wanted = names | QSet<QString>(failedBefore.begin(), failedBefore.end());
+    DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::updated, this),
+                        .refuses = std::bind_front(&OfflineDrills::refuses, this)};
     // Once every drill is in or noted as failed, later checks need not ask for these changes.
     if (!names.isEmpty())
         run.onEnd = [this](bool) { postData_->advanceStamp(); };
     QStringList pending;
     for (const DrillRecord& drill : drills_) {
-        if (wanted.remove(drill.name)) {
+        if (!wanted.contains(drill.name) || refuses(drill))
+            continue;
+        wanted.remove(drill.name);
+        if (isStored(drill) || recording_.contains(drill.name))
             run.drills.push_back(drill);
-            pending << drill.name;
-        }
+        else if (!downloadChain_.holds(drill.name))
+            continue;
+        // A first download under way may have taken some files before the change and some after,
+        // so the drill waits to be fetched again by a later check.
+        pending << drill.name;
     }
     // Each drill counts as failed until it is in, so that the stamp can move on without skipping
     // it.
@@ -125,7 +175,10 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     updateChain_.start(std::move(run));
 }
 
-void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&) {
+void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadResult&,
+                            const DrillChain::Ended& ended) {
+    observer_.storageFull(false);
+    ended(true);
     QStringList pending = library_.stores.failedUpdates();
     pending.removeAll(drill.name);
     library_.stores.setFailedUpdates(pending);

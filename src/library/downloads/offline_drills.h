@@ -17,7 +17,8 @@ public:
     void accept(const Credentials& account, const DrillList& list);
 
     const std::vector<DownloadedDrillRecord>& records() const { return records_; }
-    bool isStored(const QString& drillName) const { return names_.contains(drillName); }
+    /// Whether this drill, not only one of its name, is stored and recorded.
+    bool isStored(const ListedDrill& drill) const;
 
     /// Walks the whole catalogue, from where an earlier run stopped. Once a run has reached the
     /// end, later ones fetch only those of `shown` that are missing. Ignored while one is running.
@@ -30,17 +31,28 @@ public:
 private:
     void saveAccount(const Credentials& account, const DrillList& list);
     void setRecords(std::vector<DownloadedDrillRecord> records);
+    /// The offline list as last kept, without the drills whose main file is missing.
+    std::vector<DownloadedDrillRecord> storedOfflineList() const;
     void onDatabaseEvent(const account::CustomEvent& event);
     DrillChain::Run planDownloads(const std::vector<ListedDrill>& shown);
-    void record(const ListedDrill& drill, const account::DownloadResult& result);
+    void record(const ListedDrill& drill, const account::DownloadResult& result,
+                const DrillChain::Ended& ended);
+    /// Whether another drill of the same name has its files in the drill's folder.
+    bool refuses(const ListedDrill& drill) const;
     void checkForUpdates();
     void getUpdatedXML(const QSet<QString>& names);
-    void updated(const ListedDrill& drill, const account::DownloadResult& result);
+    void updated(const ListedDrill& drill, const account::DownloadResult& result,
+                 const DrillChain::Ended& ended);
 
     Library& library_;
+    DownloadObserver& observer_;
     std::vector<DrillRecord> drills_;
     std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
+    /// The id of the drill whose files each folder holds, by drill name.
+    QHash<QString, DrillId> owners_;
+    /// Drills whose files are in and whose record is still to come.
+    QSet<QString> recording_;
     DatabaseManager db_;
     Downloads downloads_;
     UpdateDrills updatedrills_;

@@ -8,6 +8,8 @@ namespace a320 {
 // Names from the service become paths in application storage. These rules keep them in their place.
 
 inline constexpr char databaseName[] = "kvoDB.db";
+/// Where a database that cannot be read is set aside, for a person to look at.
+inline constexpr char spoiltDatabaseName[] = "kvoDB.db.spoilt";
 inline constexpr char videoFolderName[] = "video";
 /// Holds the drills that are still being fetched.
 inline constexpr char incomingFolderName[] = ".incoming";
@@ -19,7 +21,15 @@ bool isPlainName(const QString& name);
 /// is escaped, to a form that no other drill can have.
 QString storedDrillName(const QString& drillName);
 
-/// A component's path within its drill's folder; nothing when it would leave that folder.
+/// The path of a drill's main file within application storage.
+QString storedMainFile(const QString& drillName);
+
+/// A main file's path within application storage, from a path as recorded: relative already, or
+/// absolute in this storage folder or in one that has since moved. Nothing when it would leave.
+std::optional<QString> relativeMainFile(const QString& storageDirectory, const QString& recorded);
+
+/// A component's path within its drill's folder, where the drill loader reads it; nothing when it
+/// would leave that folder or when the loader would not read it there.
 std::optional<QString> storedComponentPath(const QString& filename);
 
 } // namespace a320

@@ -85,6 +85,9 @@ void drawCatalogue(Sprite& drillListMc) {
     drillListMc.addText({0, 18}, "Drills", ui::title.sized(30));
     drillListMc.addText({0, 62}, "Tap one to open it on the flight deck",
                         ui::body.sized(13).in(ui::mutedInk));
+    // Below the sheet, where nothing covers it. It is empty while there is nothing to say.
+    drillListMc.addField({0, listBottom + bandHeight + 20}, "storageFullNote",
+                         ui::body.sized(14).in(ui::caution));
     addList(drillListMc);
     addFilters(drillListMc);
 }

@@ -7,7 +7,12 @@ namespace a320 {
 inline constexpr QSizeF drillListSize(900, 448);
 inline constexpr double dropDownWidth = 252;
 
-/// The catalogue's sheet with `containerMc`, the filters and `submitBtn`.
+/// What the catalogue's `storageFullNote` says while a drill could not be saved.
+inline constexpr char storageFullText[] =
+    "The storage of this device is full: a drill could not be saved. Free some space, then press "
+    "Download all again.";
+
+/// The catalogue's sheet with `containerMc`, the filters, `submitBtn` and `storageFullNote`.
 void drawCatalogue(Sprite& drillListMc);
 /// A closed drop-down: `hitMc` and the heading `txt`.
 void drawFilterDropDown(Sprite& dropDown, const QString& heading);

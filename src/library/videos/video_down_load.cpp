@@ -149,8 +149,13 @@ bool VideoDownLoad::userDefineVideo(bool online, const QString& title) {
     } else {
         const QJsonArray records = videoDetailSharedObject().value(recordsKey).toArray();
         for (const QJsonValue record : records) {
-            if (record["videoTitle"] == title)
-                found = record["localFile"].toString();
+            if (record["videoTitle"] != title)
+                continue;
+            // The copy lies where the video folder is now, which may have moved with storage.
+            const QString fileName = record["fileName"].toString();
+            found = isPlainName(fileName)
+                        ? platform_.storage.path(QString(videoFolderName) + '/' + fileName)
+                        : record["localFile"].toString();
         }
     }
     if (found)
