@@ -139,7 +139,7 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
 
     bool canEnd = !step.getKeys().empty();
     bool playEnds = false;
-    QString stuck;
+    std::optional<QString> stuck;
     bool afterPlay = false;
     for (const XmlDrillKey& key : step.getKeys()) {
         const QString action = key.xmlData.attribute("action");
@@ -154,11 +154,11 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
             if (!main) {
                 report(keyPlace, "a parallel drill has no Play button: nothing counts this key");
                 canEnd = false;
-                stuck = stuck.isEmpty() ? action : stuck;
+                stuck = stuck.value_or(action);
             } else if (step.stepNumber() != 0 || step.getStepID().trimmed() != u"0") {
                 report(keyPlace, "Play shows only before step 1: nothing counts this key");
                 canEnd = false;
-                stuck = stuck.isEmpty() ? action : stuck;
+                stuck = stuck.value_or(action);
             } else {
                 playEnds = true;
             }
@@ -166,17 +166,16 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
         }
         if (!checkKey(keyPlace, key)) {
             canEnd = false;
-            stuck = stuck.isEmpty() ? action : stuck;
+            stuck = stuck.value_or(action);
         }
     }
     if (main && step.getStepID().trimmed() == u"0" && !playEnds)
         report(place, "step 0 has no <key action=\"PLAY\"/>: the Play button then starts "
                       "nothing, and the drill waits at step 0");
     if (!(playEnds || canEnd || delay > 0 || last)) {
-        report(place, stuck.isEmpty()
-                          ? QString("the step can never end: it has no key and no delay")
-                          : "the step can never end: key \"" + stuck +
-                                "\" can never count, and the step has no delay");
+        report(place, !stuck ? QString("the step can never end: it has no key and no delay")
+                             : "the step can never end: key \"" + *stuck +
+                                   "\" can never count, and the step has no delay");
     }
 
     if (main && step.getHelpBox().empty())
@@ -210,7 +209,7 @@ bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
     if (panelId == u"FMGC")
         return checkMcduKey(place, key) && countable;
     if (const auto problem = controlProblem(panelId, key.getElement())) {
-        report(place, *problem + ": nothing counts the key");
+        report(place, problem->text + ": nothing counts the key" + problem->hint);
         return false;
     }
     const std::vector<MappingRow> rows = panels_->rowsNamed(panelId, key.getElement());
@@ -248,12 +247,12 @@ bool DrillCheck::checkMcduKey(const Place& place, const XmlDrillKey& key) {
     const bool listKey = (name == u"lskL" || name == u"lskR") && key.getLine();
     if (names.contains(name) || listKey)
         return true;
-    QString text = "the MCDU has no key \"" + name + '"';
+    QString text = "the MCDU has no key \"" + name + "\": nothing counts the key";
     if ((name == u"lskL" || name == u"lskR"))
-        text += ": lskL and lskR name a line of a list, as FMGC." + name + ".wpt1";
+        text += "; lskL and lskR name a line of a list, as FMGC." + name + ".wpt1";
     else
-        text += DrillNames::offer(name, names);
-    report(place, text + "; nothing counts the key");
+        text += DrillNames::offer(name, names, false);
+    report(place, text);
     return false;
 }
 
@@ -278,26 +277,28 @@ bool DrillCheck::checkConditionalKey(const Place& place, const XmlDrillKey& key)
     return true;
 }
 
-std::optional<QString> DrillCheck::controlProblem(const QString& panelId, const QString& name) {
+std::optional<DrillCheck::Problem> DrillCheck::controlProblem(const QString& panelId,
+                                                             const QString& name) {
     auto& table = context_.tables.PANEL_OBJECT_MAPPING;
     const MappingEntry* entry = table.find(panelId.toUpper());
     if (!entry) {
         QStringList ids;
         for (const auto& [id, unused] : table.entries())
             ids << id;
-        return "there is no panel " + panelId + DrillNames::offer(panelId, ids, false);
+        return Problem{"there is no panel " + panelId, DrillNames::offer(panelId, ids, false)};
     }
     if (name.isEmpty())
-        return panelId.toUpper() + " alone names a panel, not a control";
+        return Problem{panelId.toUpper() + " alone names a panel, not a control", {}};
     if (entry->elements.empty())
-        return panelId.toUpper() + " has no control that a drill can name";
+        return Problem{panelId.toUpper() + " has no control that a drill can name", {}};
     QStringList names;
     for (const MappingRow& row : entry->elements)
         if (!names.contains(row.xmlData.name))
             names << row.xmlData.name;
     if (names.contains(name))
         return std::nullopt;
-    return panelId.toUpper() + " has no control \"" + name + '"' + DrillNames::offer(name, names);
+    return Problem{panelId.toUpper() + " has no control \"" + name + '"',
+                   DrillNames::offer(name, names, false)};
 }
 
 void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& command,
@@ -312,14 +313,16 @@ void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& comma
     const NamedTexts parameters = command.getParameters();
     if (command.getName().isEmpty()) {
         if (!context_.tables.PANEL_OBJECT_MAPPING.find(command.getPanel().toUpper()))
-            report(place, *controlProblem(command.getPanel(), "x"));
+            report(place, controlProblem(command.getPanel(), "x")->text +
+                              ": the command does nothing" +
+                              controlProblem(command.getPanel(), "x")->hint);
         else if (parameters.empty())
             report(place, "a panel alone takes one parameter, such as state=\"visible\"");
         (void)inGraphics;
         return;
     }
     if (const auto problem = controlProblem(command.getPanel(), command.getName())) {
-        report(place, *problem + ": the command sets nothing");
+        report(place, problem->text + ": the command sets nothing" + problem->hint);
         return;
     }
     for (const auto& [name, value] : parameters) {

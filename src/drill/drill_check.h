@@ -60,8 +60,13 @@ private:
     void checkEcamLines(const Place& place, const XmlDrillGraphicStep& step);
     void checkRecall(const QString& file, const XmlMainDrill& drill);
     void checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics);
-    /// A panel id and control name: nothing when they name a control, else what is wrong.
-    std::optional<QString> controlProblem(const QString& panelId, const QString& name);
+    /// What is wrong with a panel id and control name, and a hint such as "; did you mean gen1?".
+    struct Problem {
+        QString text;
+        QString hint;
+    };
+    /// Nothing when they name a control.
+    std::optional<Problem> controlProblem(const QString& panelId, const QString& name);
 
     const DrillContext& context_;
     std::unique_ptr<PanelCheck> panels_;

@@ -242,8 +242,8 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
     const QString event = element.parameter("eventName").value_or(QString());
     if (!event.isEmpty())
         if (const auto problem = controlProblem(event.section('.', 0, 0), event.section('.', 1, 1)))
-            report(place, "eventName=\"" + event + "\": " + *problem +
-                              ", so the memo lines wait for ever");
+            report(place, "eventName=\"" + event + "\": " + problem->text +
+                              ", so the memo lines wait for ever" + problem->hint);
 }
 
 void DrillCheck::checkCommandValues(const Place& place, const XmlRecord& command) {
