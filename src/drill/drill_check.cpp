@@ -124,9 +124,11 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
                           ": the step has no delay");
     const QString videoDelay = step.getVideoDelayStatus();
     if (!videoDelay.isEmpty() && !(DrillNames::seconds(videoDelay) >= 0))
-        report(place, "videoDelay=\"" + videoDelay + "\" " + DrillNames::secondsProblem(videoDelay));
+        report(place,
+               "videoDelay=\"" + videoDelay + "\" " + DrillNames::secondsProblem(videoDelay));
     for (const char* flag : {"forced-delay", "parallel1", "parallel2"})
-        if (const auto value = step.parameter(flag); value && !value->isEmpty() && *value != u"true")
+        if (const auto value = step.parameter(flag);
+            value && !value->isEmpty() && *value != u"true")
             report(place, QString("%1=\"%2\" counts as false: only true, in lower case, is true")
                               .arg(flag, *value));
     if (const auto value = step.parameter("inop-ecam-switching");
@@ -185,8 +187,8 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
         report(place, "only the first <help_box> of a step shows");
     for (const XmlDrillInfo& info : step.getInfoBox())
         if (info.getInfoType() != u"1" && info.getInfoType() != u"2")
-            report(place, "<info_box type=\"" + info.getInfoType() +
-                              "\"> fills no box: type is 1 or 2");
+            report(place,
+                   "<info_box type=\"" + info.getInfoType() + "\"> fills no box: type is 1 or 2");
 }
 
 bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
@@ -278,7 +280,7 @@ bool DrillCheck::checkConditionalKey(const Place& place, const XmlDrillKey& key)
 }
 
 std::optional<DrillCheck::Problem> DrillCheck::controlProblem(const QString& panelId,
-                                                             const QString& name) {
+                                                              const QString& name) {
     auto& table = context_.tables.PANEL_OBJECT_MAPPING;
     const MappingEntry* entry = table.find(panelId.toUpper());
     if (!entry) {
@@ -329,8 +331,8 @@ void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& comma
         const QString upper = name.toUpper();
         if (!DrillNames::panelParameters().contains(upper)) {
             report(place, "it has no parameter " + name + ", which is passed over" +
-                              DrillNames::offer(name, {"system-set", "system-response",
-                                                       "user-set", "sound"}));
+                              DrillNames::offer(
+                                  name, {"system-set", "system-response", "user-set", "sound"}));
         } else if (upper == u"SOUND" && !value.isEmpty() &&
                    !DrillNames::soundNames().contains(value.toUpper())) {
             report(place, "sound=\"" + value + "\" is no sound: the sounds are " +

@@ -107,8 +107,7 @@ void DrillCheck::checkMainGraphicsPlaces(const QString& file, const XmlGraphicCo
 
 void DrillCheck::parallelGraphicControl(const QString& file,
                                         const XmlParallelGraphicControl& graphics, int number) {
-    for (const QString& finding :
-         formatFindings(graphics.xmlData, DrillFileKind::ParallelGraphics))
+    for (const QString& finding : formatFindings(graphics.xmlData, DrillFileKind::ParallelGraphics))
         report({file, {}}, finding);
     const auto& steps = graphics.graphicDrillSteps;
     for (int index = 0; index < std::ssize(steps); ++index) {
@@ -132,8 +131,7 @@ void DrillCheck::defaultPhase(const QString& file, const XmlDefaultPhase& phase)
         checkPanelCommand({file, {}}, command, true);
 }
 
-void DrillCheck::checkGraphicsStep(const Place& place, const XmlDrillGraphicStep& step,
-                                   bool main) {
+void DrillCheck::checkGraphicsStep(const Place& place, const XmlDrillGraphicStep& step, bool main) {
     const QString inop = step.getInopScreen();
     if (!inopScreens.contains(inop.toUpper()))
         report(place, "inop-screen=\"" + inop + "\" is none of EWD, SD, BOTH and NONE");
@@ -261,14 +259,15 @@ void DrillCheck::checkCommandValues(const Place& place, const XmlRecord& command
     for (const char* name : {"time", "delay", "wait"}) {
         const auto value = command.parameter(name);
         if (value && !value->isEmpty() && !(toNumber(*value) >= 0))
-            report(place, QString("%1=\"%2\" %3").arg(name, *value,
-                                                      DrillNames::secondsProblem(*value)));
+            report(place,
+                   QString("%1=\"%2\" %3").arg(name, *value, DrillNames::secondsProblem(*value)));
     }
     const QString ease = command.parameter("ease").value_or(QString());
     if (!ease.isEmpty() && TweenReference::getEaseType(ease) == Ease::Linear &&
         !ease.startsWith("Linear.", Qt::CaseInsensitive))
-        report(place, "ease=\"" + ease + "\" is no ease, and moves it linearly: write one such "
-                                         "as Quadratic.easeOut");
+        report(place, "ease=\"" + ease +
+                          "\" is no ease, and moves it linearly: write one such "
+                          "as Quadratic.easeOut");
 }
 
 void DrillCheck::checkMcduScreen(const Place& place, const QString& page,

@@ -13,16 +13,21 @@ struct Shape {
     bool freeParameters = false;
 };
 
-const QStringList screenElementAttributes{
-    "name",        "property",    "value",      "time",        "ease",
-    "delay",       "wait",        "eventName",  "system-state", "user-state",
-    "color",       "font",        "updatedColour", "updatedText", "appendText"};
+const QStringList screenElementAttributes{"name",          "property",    "value",     "time",
+                                          "ease",          "delay",       "wait",      "eventName",
+                                          "system-state",  "user-state",  "color",     "font",
+                                          "updatedColour", "updatedText", "appendText"};
 
-const QStringList fileRoles{"main_graphic_control",      "default_flight_phase",
-                            "parallel_drill1",           "parallel_graphic_control1",
-                            "parallel_drill2",           "parallel_graphic_control2",
-                            "qrh",                       "environmental",
-                            "decision_making",           "aircraft_state",
+const QStringList fileRoles{"main_graphic_control",
+                            "default_flight_phase",
+                            "parallel_drill1",
+                            "parallel_graphic_control1",
+                            "parallel_drill2",
+                            "parallel_graphic_control2",
+                            "qrh",
+                            "environmental",
+                            "decision_making",
+                            "aircraft_state",
                             "flight_plan"};
 
 /// Elements by their parent's name, for one kind of file. "" is the root.
@@ -91,11 +96,16 @@ Grammar defaultPhaseGrammar() {
 
 Grammar grammarOf(DrillFileKind kind) {
     switch (kind) {
-    case DrillFileKind::Main: return stepsGrammar(true);
-    case DrillFileKind::Parallel: return stepsGrammar(false);
-    case DrillFileKind::Graphics: return graphicsGrammar(true);
-    case DrillFileKind::ParallelGraphics: return graphicsGrammar(false);
-    case DrillFileKind::DefaultPhase: return defaultPhaseGrammar();
+    case DrillFileKind::Main:
+        return stepsGrammar(true);
+    case DrillFileKind::Parallel:
+        return stepsGrammar(false);
+    case DrillFileKind::Graphics:
+        return graphicsGrammar(true);
+    case DrillFileKind::ParallelGraphics:
+        return graphicsGrammar(false);
+    case DrillFileKind::DefaultPhase:
+        return defaultPhaseGrammar();
     }
     return {};
 }
@@ -130,9 +140,8 @@ public:
 
 private:
     static bool holdsAny(const XmlElement& element, const QStringList& names) {
-        return std::ranges::any_of(names, [&](const QString& name) {
-            return !element.descendants(name).empty();
-        });
+        return std::ranges::any_of(
+            names, [&](const QString& name) { return !element.descendants(name).empty(); });
     }
 
     void unknownElement(const XmlElement& child, const XmlElement& parent, bool isRoot,

@@ -96,8 +96,8 @@ void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
     };
     expect("main_graphic_control", drill.getMainGraphicControlUrl(),
            parsedFor(runners_.graphicControl, &XmlGraphicControlBridge::mainDrillGraphicControl,
-                     std::function<void(const XmlGraphicControl&)>(checked(
-                         &DrillCheck::graphicControl, drill.getMainGraphicControlUrl()))));
+                     std::function<void(const XmlGraphicControl&)>(
+                         checked(&DrillCheck::graphicControl, drill.getMainGraphicControlUrl()))));
     expect("default_flight_phase", drill.getDefaultPhaseUrl(),
            [this, file = drill.getDefaultPhaseUrl()](const QByteArray& text) {
                const XmlDefaultPhase phase(text);
@@ -124,8 +124,8 @@ void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
                              checked(&DrillCheck::parallelDrill, stepsFile, n))));
         expect("parallel_graphic_control" + number, graphicsFile,
                parsedFor(graphics, &XmlParallelGraphicControlBridge::parallelGraphicControlData,
-                         std::function<void(const XmlParallelGraphicControl&)>(checked(
-                             &DrillCheck::parallelGraphicControl, graphicsFile, n))));
+                         std::function<void(const XmlParallelGraphicControl&)>(
+                             checked(&DrillCheck::parallelGraphicControl, graphicsFile, n))));
     }
 
     const std::pair<QString, QString> sidePages[] = {

@@ -1,5 +1,6 @@
 #include "app/debug/debug_tools.h"
 #include "drill/drill_check.h"
+#include "drill/xml_drill_manager.h"
 #include "support/drill_deck.h"
 #include "support/files.h"
 #include "support/printers.h"
@@ -40,7 +41,8 @@ struct Drill {
             <element name="wpt1.WAYPOINT" property="text" value="EHAM"/>
         </screen></graphics>
         <graphics step="5"/>)";
-    QString phase = R"(<screen name="EWD"><element name="FOB" property="text" value="6240"/></screen>
+    QString phase =
+        R"(<screen name="EWD"><element name="FOB" property="text" value="6240"/></screen>
         <panel element="ELEC.gen1" user-set="on"/>)";
     QString extra;
 };
@@ -71,7 +73,8 @@ const Mistake mistakes[] = {
     {"N1ModeOutsideIae", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"", "ENG.n1_mode1\"",
      "ENG.n1_mode1 is not on the panel of this variant (EISII)"},
     {"WrongCommandControl", Steps, R"(panel element="ELEC.gen1")", R"(panel element="ELEC.gen_1")",
-     "panel \"ELEC.gen_1\": ELEC has no control \"gen_1\": the command sets nothing; did you mean gen1?"},
+     "panel \"ELEC.gen_1\": ELEC has no control \"gen_1\": the command sets nothing; did you mean "
+     "gen1?"},
     {"WrongEventName", Graphics, R"(color="CYAN"/>)",
      R"(color="CYAN" eventName="ELEC.gen_1" system-state="ON"/>)",
      "eventName=\"ELEC.gen_1\": ELEC has no control \"gen_1\""},
@@ -84,7 +87,8 @@ const Mistake mistakes[] = {
     {"WrongSdPage", Graphics, R"(selectedScreen="ELEC")", R"(selectedScreen="ELECTRIC")",
      "there is no SD page \"ELECTRIC\""},
     {"WrongPhaseScreen", Phase, R"(screen name="EWD")", R"(screen name="Ewd")",
-     "default_flight_phase.xml: screen \"Ewd\": it names no screen: its elements are passed over; did you mean EWD?"},
+     "default_flight_phase.xml: screen \"Ewd\": it names no screen: its elements are passed over; "
+     "did you mean EWD?"},
     {"WrongCommand", Graphics, R"(property="gotoFrame")", R"(property="goto")",
      "property=\"goto\" is no command"},
     // Values that cannot be read or met.
@@ -111,7 +115,8 @@ const Mistake mistakes[] = {
      "forced-delay=\"TRUE\" counts as false"},
     {"InfoBoxType", Steps, R"(type="1")", R"(type=" 1")", "fills no box"},
     // What the format does not have.
-    {"DrillMisspelt", Steps, R"(<drill step="5"><help_box help_text="Done." complete="true"/></drill>)",
+    {"DrillMisspelt", Steps,
+     R"(<drill step="5"><help_box help_text="Done." complete="true"/></drill>)",
      R"(<dril step="5"><help_box help_text="Done." complete="true"/></dril>)",
      "<dril> is no element of <steps>, which is passed over; did you mean drill?"},
     {"HelpBoxMisspelt", Steps, R"(<help_box help_text="ND."/>)", R"(<helpbox help_text="ND."/>)",
@@ -130,9 +135,10 @@ const Mistake mistakes[] = {
      "its first attribute is delay"},
     // Steps, Play and recall.
     {"NoPlay", Steps, R"(<key action="PLAY"/>)", "", "step 0 has no <key action=\"PLAY\"/>"},
-    {"LatePlay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)", R"(<key action="PLAY"/>)",
-     "Play shows only before step 1"},
-    {"KeyAfterPlay", Steps, R"(<key action="PLAY"/>)", R"(<key action="PLAY"/><key action="ELEC.gen1"/>)",
+    {"LatePlay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)",
+     R"(<key action="PLAY"/>)", "Play shows only before step 1"},
+    {"KeyAfterPlay", Steps, R"(<key action="PLAY"/>)",
+     R"(<key action="PLAY"/><key action="ELEC.gen1"/>)",
      "keys after PLAY in a step are never armed"},
     {"NoKeyNoDelay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)", "",
      "step 2: the step can never end: it has no key and no delay"},
@@ -167,12 +173,13 @@ protected:
     static QStringList findings(const Drill& drill) {
         DrillCheck check(deck_->trainer().drillRunners.context);
         check.begin();
-        check.mainDrill("main.xml",
-                        XmlMainDrill(("<main><steps>" + drill.steps + "</steps>" + drill.extra +
-                                      "</main>")
-                                         .toUtf8()));
-        check.graphicControl("main_graphic_control.xml",
-                             XmlGraphicControl(("<control>" + drill.graphics + "</control>").toUtf8()));
+        check.mainDrill(
+            "main.xml",
+            XmlMainDrill(
+                ("<main><steps>" + drill.steps + "</steps>" + drill.extra + "</main>").toUtf8()));
+        check.graphicControl(
+            "main_graphic_control.xml",
+            XmlGraphicControl(("<control>" + drill.graphics + "</control>").toUtf8()));
         check.defaultPhase("default_flight_phase.xml",
                            XmlDefaultPhase(("<phase>" + drill.phase + "</phase>").toUtf8()));
         return check.findings();
@@ -198,8 +205,8 @@ TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
         ASSERT_TRUE(text.contains(mistake.from)) << mistake.from.toStdString();
         text.replace(text.indexOf(mistake.from), mistake.from.size(), mistake.to);
     }
-    const QString file[] = {"main.xml: ", "main_graphic_control.xml: ",
-                            "default_flight_phase.xml: ", "main.xml: "};
+    const QString file[] = {
+        "main.xml: ", "main_graphic_control.xml: ", "default_flight_phase.xml: ", "main.xml: "};
     const QStringList found = findings(drill);
     EXPECT_TRUE(std::ranges::any_of(found, [&](const QString& finding) {
         return finding.startsWith(file[mistake.part]) && finding.contains(mistake.finding);
@@ -208,6 +215,83 @@ TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
 
 INSTANTIATE_TEST_SUITE_P(OneChange, DrillCheckTest, testing::ValuesIn(mistakes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Loads a drill as the flight desk does, and gives what the check found in it.
+QStringList findingsOnLoad(Deck& deck, const QString& drill) {
+    XmlDrillManager& loader = deck.trainer().xmlDrillManager;
+    loader.resetDrills();
+    bool done = false;
+    loader.loadDrill(
+        drill, [&](const XmlDrillEvent&) { done = true; },
+        [&](const XmlDrillEvent& event) {
+            ADD_FAILURE() << event.getErrorText().toStdString();
+            done = true;
+        });
+    for (int tries = 0; tries < 100 && !done; ++tries)
+        deck.wait(0.01);
+    EXPECT_TRUE(done) << drill.toStdString();
+    return loader.findings();
+}
+
+class BundledDrillsCheck : public testing::TestWithParam<AircraftVariant> {};
+
+TEST_P(BundledDrillsCheck, FindsNothing) {
+    // Its first warning lists eight lines, and the EWD shows seven: the last is cut off. The
+    // drill's lines are to be mended; the check is right to say so.
+    const QString knownFault = "tz_training02_graphics.xml: graphics 1: 8 lines for ECAM_text";
+    Deck deck({.variant = GetParam()});
+    const QDir folder(Runtime::defaultDataDirectory() + "/XML");
+    int drills = 0;
+    for (const QString& drill : folder.entryList({"*.xml"})) {
+        const QString text = QString::fromUtf8(readFile(folder.filePath(drill)));
+        if (!text.contains("<steps>") || !text.contains("<files>"))
+            continue;
+        ++drills;
+        QStringList found = findingsOnLoad(deck, folder.filePath(drill));
+        found.removeIf([&](const QString& finding) { return finding.startsWith(knownFault); });
+        EXPECT_THAT(found, IsEmpty()) << drill.toStdString();
+    }
+    EXPECT_GE(drills, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, BundledDrillsCheck,
+                         testing::Values(AircraftVariant::EISI, AircraftVariant::EISII,
+                                         AircraftVariant::ENH));
+
+/// A drill with one mistake: its step 1 waits for a control that is not there.
+DrillText mistaken() {
+    return {.steps = steps({R"(><key action="PLAY"/><help_box help_text="Play."/>)",
+                            R"(><key action="ELEC.gen_1"/><help_box help_text="Never."/>)",
+                            R"(><help_box help_text="End."/>)"}),
+            .graphics = "<graphics/><graphics/><graphics/>"};
+}
+
+class DrillCheckOnLoad : public testing::TestWithParam<RunMode> {};
+
+TEST_P(DrillCheckOnLoad, TellsTheAuthorAndLeavesTheDrillAsItPlays) {
+    const bool debug = GetParam() == RunMode::Debug;
+    testing::internal::CaptureStderr();
+    DrillDeck deck(mistaken(), {.runMode = GetParam()});
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString finding =
+        R"(main.xml: step 1: key "ELEC.gen_1": ELEC has no control "gen_1": nothing counts the )"
+        R"(key; did you mean gen1?)";
+    EXPECT_THAT(log.toStdString(), HasSubstr(("Drill check: " + finding).toStdString()));
+    EXPECT_TRUE(deck.trainer().xmlDrillManager.findings().contains(finding));
+    // Only the author's run mode puts it on the screen.
+    EXPECT_EQ(deck.texts("desk").join('\n').contains(finding), debug);
+
+    deck.click("desk/btnPlay");
+    deck.wait(0.5);
+    EXPECT_EQ(deck.step(), 1);
+    if (debug) {
+        deck.click("desk/drillFindings/closeBtn");
+        EXPECT_FALSE(deck.find("desk/drillFindings").visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, DrillCheckOnLoad,
+                         testing::Values(RunMode::Release, RunMode::Debug));
 
 } // namespace
 } // namespace a320

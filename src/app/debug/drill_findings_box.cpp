@@ -18,9 +18,9 @@ void DrillFindingsBox::showFindings(const QStringList& findings) {
         hide();
         return;
     }
-    title_->setText(findings.size() == 1 ? QString("The drill check found 1 thing")
-                                         : QString("The drill check found %1 things")
-                                               .arg(findings.size()));
+    title_->setText(findings.size() == 1
+                        ? QString("The drill check found 1 thing")
+                        : QString("The drill check found %1 things").arg(findings.size()));
     QStringList shown = findings.mid(0, shownFindings);
     if (findings.size() > shownFindings)
         shown << QString("... and %1 more on standard error").arg(findings.size() - shownFindings);
