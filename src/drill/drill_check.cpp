@@ -171,10 +171,12 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
             stuck = stuck.value_or(action);
         }
     }
-    if (main && step.getStepID().trimmed() == u"0" && !playEnds)
-        report(place, "step 0 has no <key action=\"PLAY\"/>: the Play button then starts "
-                      "nothing, and the drill waits at step 0");
-    if (!(playEnds || canEnd || delay > 0 || last)) {
+    const bool ends = playEnds || canEnd || delay > 0 || last;
+    if (main && step.getStepID().trimmed() == u"0" && !playEnds) {
+        report(place, QString("step 0 has no <key action=\"PLAY\"/>: the Play button then starts "
+                              "nothing") +
+                          (ends ? "" : ", and the drill waits at step 0 for ever"));
+    } else if (!ends) {
         report(place, !stuck ? QString("the step can never end: it has no key and no delay")
                              : "the step can never end: key \"" + *stuck +
                                    "\" can never count, and the step has no delay");

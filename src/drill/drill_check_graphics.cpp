@@ -9,6 +9,7 @@
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
 #include "mapping/kvo_trainer_controller.h"
+#include "mcdu/drawings/pages.h"
 
 namespace a320 {
 namespace {
@@ -40,6 +41,16 @@ QString entryKeyOf(const XmlDrillGraphicScreen& screen) {
         return parameters.empty() ? QString() : parameters.front().second;
     }
     return name == u"FMGC" ? QString() : name;
+}
+
+/// The cells of a row of the page's list; none for a page without a list.
+QStringList listCellsOf(const QString& pageClip) {
+    QStringList cells;
+    for (const mcduScreen::Page& page : mcduScreen::pages())
+        if (pageClip == QLatin1String(page.clipName) && page.list)
+            for (const mcduScreen::Item& cell : page.list->cells)
+                cells << cell.name;
+    return cells;
 }
 
 bool isBlank(const QString& text) {
@@ -296,13 +307,20 @@ void DrillCheck::checkMcduScreen(const Place& place, const QString& page,
         return;
     }
     const QStringList fields = namesOf(pageRow->elements);
+    const QStringList cells = listCellsOf(pageRow->sceneData.name);
     for (const XmlDrillScreenElement& element : elements) {
         const QString name = element.getName();
-        // A list's cells, row.CELL, are the list's to find.
-        if (fields.contains(name) || name.contains('.'))
+        if (fields.contains(name))
             continue;
-        report(place, "the page " + page + " has no field \"" + name + '"' +
-                          DrillNames::offer(name, fields, false));
+        if (!name.contains('.'))
+            report(place, "the page " + page + " has no field \"" + name + '"' +
+                              DrillNames::offer(name, fields, false));
+        else if (cells.isEmpty())
+            report(place, "the page " + page + " has no list, so \"" + name +
+                              "\" writes nothing");
+        else if (!cells.contains(name.section('.', 1, 1)))
+            report(place, "a row of the list of " + page + " has no cell \"" +
+                              name.section('.', 1, 1) + "\": the cells are " + cells.join(", "));
     }
 }
 

@@ -82,6 +82,8 @@ const Mistake mistakes[] = {
      "ELEC has no object \"DC_BUS_1\""},
     {"WrongMcduPage", Graphics, R"(page="FPLN")", R"(page="F-PLN")",
      "the MCDU has no page \"F-PLN\""},
+    {"WrongListCell", Graphics, "wpt1.WAYPOINT", "wpt1.WPT",
+     "a row of the list of FPLN has no cell \"WPT\": the cells are"},
     {"WrongScreen", Graphics, R"(screen name="EWD")", R"(screen name="ewd")",
      "a graphics step's screen is one of EWD"},
     {"WrongSdPage", Graphics, R"(selectedScreen="ELEC")", R"(selectedScreen="ELECTRIC")",

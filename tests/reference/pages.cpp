@@ -2,6 +2,7 @@
 
 #include "core/aircraft_variant.h"
 #include "mapping/name_tables.h"
+#include "mcdu/drawings/pages.h"
 #include "panels/overview/hotspots.h"
 #include "panels/panel_manager.h"
 #include "reference/describe.h"
@@ -45,10 +46,46 @@ public:
         return missing;
     }
 
+    /// The same in every variant.
+    QStringList ndModes(const QString& key) const {
+        const auto found = sightings_.front().ndModes.find(key);
+        return found == sightings_.front().ndModes.end() ? QStringList() : found->second;
+    }
+
 private:
     const std::vector<Sighting>& sightings_;
     Reference& reference_;
 };
+
+QString ndModesText(const QStringList& modes) {
+    if (modes.isEmpty())
+        return {};
+    QStringList numbered;
+    for (int frame = 0; frame < modes.size(); ++frame)
+        numbered << code(QString::number(frame + 1)) + ' ' + code(modes[frame]);
+    return "Its mode is its frame. A graphics step's `screen` of this name picks it by number with "
+           "`gotoFrame`, written after `name`: " +
+           numbered.join(", ") + ".\n\n";
+}
+
+/// A page's list of rows, which a drill fills cell by cell.
+QString listText(const QString& pageClip) {
+    for (const mcduScreen::Page& page : mcduScreen::pages()) {
+        if (pageClip != QLatin1String(page.clipName) || !page.list)
+            continue;
+        QStringList cells;
+        for (const mcduScreen::Item& cell : page.list->cells)
+            cells << code(cell.name);
+        return QString("Its list shows %1 rows at a time. An element named ROW.CELL writes one cell "
+                       "of a row, such as `wpt1.WAYPOINT`: ROW is a name of the drill's own, and "
+                       "the first element that names it adds the row at the end of the list. "
+                       "The cells: %2. A key `FMGC.lskL.ROW` or `FMGC.lskR.ROW` is the "
+                       "line-select key beside that row, wherever the arrows have moved it.\n\n")
+            .arg(page.list->listLength)
+            .arg(cells.join(", "));
+    }
+    return {};
+}
 
 QString screenRowsText(Writer& writer, Bound Sighting::*table, const QString& key,
                        const std::vector<MappingRow>& rows) {
@@ -76,6 +113,7 @@ QByteArray screensText(Writer& writer, NameTables& tables) {
             text += writer.picture("pictures/screen-" + key + ".png", key);
         else
             text += "No display serves this key: a command to it changes nothing.\n\n";
+        text += ndModesText(writer.ndModes(key));
         text += screenRowsText(writer, &Sighting::screens, key, entry.elements);
     }
     return text.toUtf8();
@@ -89,6 +127,8 @@ QByteArray mcduText(Writer& writer, NameTables& tables) {
         text += "## " + row.xmlData.name + "\n\n";
         if (!row.isPage())
             text += "Not a page: a screen without parameters writes it.\n\n";
+        else
+            text += listText(row.sceneData.name);
         text += screenRowsText(writer, &Sighting::mcdu, row.xmlData.name,
                                row.isPage() ? row.elements : std::vector{row});
     }
