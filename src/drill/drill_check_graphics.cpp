@@ -316,8 +316,7 @@ void DrillCheck::checkMcduScreen(const Place& place, const QString& page,
             report(place, "the page " + page + " has no field \"" + name + '"' +
                               DrillNames::offer(name, fields, false));
         else if (cells.isEmpty())
-            report(place, "the page " + page + " has no list, so \"" + name +
-                              "\" writes nothing");
+            report(place, "the page " + page + " has no list, so \"" + name + "\" writes nothing");
         else if (!cells.contains(name.section('.', 1, 1)))
             report(place, "a row of the list of " + page + " has no cell \"" +
                               name.section('.', 1, 1) + "\": the cells are " + cells.join(", "));

@@ -76,11 +76,12 @@ QString listText(const QString& pageClip) {
         QStringList cells;
         for (const mcduScreen::Item& cell : page.list->cells)
             cells << code(cell.name);
-        return QString("Its list shows %1 rows at a time. An element named ROW.CELL writes one cell "
-                       "of a row, such as `wpt1.WAYPOINT`: ROW is a name of the drill's own, and "
-                       "the first element that names it adds the row at the end of the list. "
-                       "The cells: %2. A key `FMGC.lskL.ROW` or `FMGC.lskR.ROW` is the "
-                       "line-select key beside that row, wherever the arrows have moved it.\n\n")
+        return QString(
+                   "Its list shows %1 rows at a time. An element named ROW.CELL writes one cell "
+                   "of a row, such as `wpt1.WAYPOINT`: ROW is a name of the drill's own, and "
+                   "the first element that names it adds the row at the end of the list. "
+                   "The cells: %2. A key `FMGC.lskL.ROW` or `FMGC.lskR.ROW` is the "
+                   "line-select key beside that row, wherever the arrows have moved it.\n\n")
             .arg(page.list->listLength)
             .arg(cells.join(", "));
     }
