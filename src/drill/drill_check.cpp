@@ -17,7 +17,6 @@ void DrillCheck::begin() {
     panels_->clear();
     mainSteps_ = 0;
     mainStepIds_.clear();
-    recallStep_.reset();
     recallGraphics_ = false;
     animationIds_.clear();
 }
@@ -71,12 +70,13 @@ void DrillCheck::checkRecall(const QString& file, const XmlMainDrill& drill) {
         report(place, "only the first <recall> entry is used; the others are passed over");
     const XmlDrillRecallSteps& entry = entries.front();
     const double step = toNumber(entry.getStep());
-    if (std::isnan(step) || step != std::floor(step) || step < 0 || step >= mainSteps_)
-        report(place, QString("step=\"%1\" is past the end: the drill's steps are 0 to %2, so "
-                              "RCL leads nowhere")
-                          .arg(entry.getStep(), QString::number(mainSteps_ - 1)));
-    else
-        recallStep_ = static_cast<int>(step);
+    const QString steps = "the drill's steps are 0 to " + QString::number(mainSteps_ - 1);
+    if (std::isnan(step) || step != std::floor(step) || step < 0)
+        report(place, "step=\"" + entry.getStep() + "\" is no step number: " + steps +
+                          ", so RCL leads nowhere");
+    else if (step >= mainSteps_)
+        report(place, "step=\"" + entry.getStep() + "\" is past the end: " + steps +
+                          ", so RCL leads nowhere");
     const QString graphics = entry.getGraphicControlStep();
     recallGraphics_ = graphics.toUpper() == u"RECALL";
     if (!graphics.isEmpty() && !recallGraphics_)

@@ -75,7 +75,6 @@ private:
     /// What the other files are checked against.
     int mainSteps_ = 0;
     QStringList mainStepIds_;
-    std::optional<int> recallStep_;
     bool recallGraphics_ = false;
     QStringList animationIds_;
 };
