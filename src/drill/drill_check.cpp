@@ -329,6 +329,13 @@ void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& comma
         report(place, problem->text + ": the command sets nothing" + problem->hint);
         return;
     }
+    const QString panelId = command.getPanel().toUpper();
+    const std::vector<MappingRow> rows = panels_->rowsNamed(panelId, command.getName());
+    if (std::ranges::none_of(rows, &MappingRow::bound))
+        report(place, QString("%1.%2 is not on the %3 of this variant (%4): the command sets "
+                              "nothing")
+                          .arg(panelId, command.getName(), DrillNames::panelWord(panelId),
+                               context_.controller.doreveType()));
     for (const auto& [name, value] : parameters) {
         const QString upper = name.toUpper();
         if (!DrillNames::panelParameters().contains(upper)) {

@@ -75,6 +75,8 @@ const Mistake mistakes[] = {
     {"WrongCommandControl", Steps, R"(panel element="ELEC.gen1")", R"(panel element="ELEC.gen_1")",
      "panel \"ELEC.gen_1\": ELEC has no control \"gen_1\": the command sets nothing; did you mean "
      "gen1?"},
+    {"CommandOutsideIae", Phase, R"(panel element="ELEC.gen1")", R"(panel element="ENG.n1_mode1")",
+     "panel \"ENG.n1_mode1\": ENG.n1_mode1 is not on the panel of this variant (EISII)"},
     {"WrongEventName", Graphics, R"(color="CYAN"/>)",
      R"(color="CYAN" eventName="ELEC.gen_1" system-state="ON"/>)",
      "eventName=\"ELEC.gen_1\": ELEC has no control \"gen_1\""},
