@@ -177,9 +177,10 @@ QByteArray indexText(NameTables& tables) {
         "are of the EISII variant, at rest, at one pixel per stage unit.\n\n"
         "- [Panels](panels.md): each panel id with its picture, and the controls that `panel` "
         "commands and `key`s name.\n"
-        "- [Screens](screens.md): each screen key with its picture, and the objects that "
-        "graphics steps and the default phase name.\n"
-        "- [MCDU](mcdu.md): the pages of the `FMGC` screen and their fields.\n\n"
+        "- [Screens](screens.md): each screen key with its picture, the objects that "
+        "graphics steps and the default phase name, and the modes of the NDs.\n"
+        "- [MCDU](mcdu.md): the pages of the `FMGC` screen, their fields, and the cells of "
+        "the rows of their lists.\n\n"
         "A row of other variants is marked by them; \"no object\" marks a row that found nothing "
         "to bind, so that commands to it change nothing.\n\n"
         "| panel id | hotspot | controls |\n|---|---|---|\n";
