@@ -166,7 +166,7 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
             }
             continue;
         }
-        if (!checkKey(keyPlace, key)) {
+        if (!checkKey(keyPlace, key) || (main && !reachable(keyPlace, step, key))) {
             canEnd = false;
             stuck = stuck.value_or(action);
         }
@@ -191,6 +191,22 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
         if (info.getInfoType() != u"1" && info.getInfoType() != u"2")
             report(place,
                    "<info_box type=\"" + info.getInfoType() + "\"> fills no box: type is 1 or 2");
+}
+
+bool DrillCheck::reachable(const Place& place, const XmlDrillSteps& step, const XmlDrillKey& key) {
+    const QString panelId = key.getPanel().toUpper();
+    if (step.getFlightDeckEnable() || panelId == u"FMGC" ||
+        key.getConditionalType().toUpper() == u"CONDITIONAL")
+        return true;
+    const bool shown = std::ranges::any_of(step.getElements(), [&](const XmlDrillElement& command) {
+        const NamedTexts parameters = command.getParameters();
+        return command.getName().isEmpty() && command.getPanel().toUpper() == panelId &&
+               !parameters.empty() && parameters.front().second == u"visible";
+    });
+    if (!shown)
+        report(place, "flightdeck=\"disable\" keeps the overview from opening " + panelId +
+                          ", and the step does not show it: the trainee cannot reach the key");
+    return shown;
 }
 
 bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {

@@ -49,6 +49,8 @@ private:
     /// Says whether the key can ever count.
     bool checkKey(const Place& place, const XmlDrillKey& key);
     bool checkMcduKey(const Place& place, const XmlDrillKey& key);
+    /// Whether the trainee can open the key's panel during the step. Says so when not.
+    bool reachable(const Place& place, const XmlDrillSteps& step, const XmlDrillKey& key);
     bool checkConditionalKey(const Place& place, const XmlDrillKey& key);
     void checkPanelCommand(const Place& place, const XmlDrillElement& command, bool inGraphics);
     void checkGraphicsStep(const Place& place, const XmlDrillGraphicStep& step, bool main);

@@ -144,6 +144,8 @@ const Mistake mistakes[] = {
     {"KeyAfterPlay", Steps, R"(<key action="PLAY"/>)",
      R"(<key action="PLAY"/><key action="ELEC.gen1"/>)",
      "keys after PLAY in a step are never armed"},
+    {"PanelOutOfReach", Steps, R"(<drill step="1">)", R"(<drill step="1" flightdeck="disable">)",
+     "step 1: key \"ELEC.gen1\": flightdeck=\"disable\" keeps the overview from opening ELEC"},
     {"NoKeyNoDelay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)", "",
      "step 2: the step can never end: it has no key and no delay"},
     {"DeadKeyNoDelay", Steps, R"(key action="ELEC.gen1")", R"(key action="ELEC.gen_1")",
