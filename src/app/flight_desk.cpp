@@ -1,5 +1,6 @@
 #include "app/flight_desk.h"
 
+#include "app/debug/debug_tools.h"
 #include "app/drawings/desk.h"
 #include "app/main_document.h"
 #include "app/trainer.h"
@@ -83,6 +84,8 @@ void FlightDesk::showFailure(const QString& reason) {
 void FlightDesk::onCompleteLoadDrillUrl() {
     document_.mainDrillLdr().dismiss();
     show();
+    if (trainer_.debugTools)
+        trainer_.debugTools->showDrillFindings(trainer_.xmlDrillManager.findings());
     if (!child("btnRestart").visible())
         child<PlayButton>("btnPlay").initialise();
 }

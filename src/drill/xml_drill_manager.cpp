@@ -16,11 +16,14 @@ QString withoutQuery(const QString& address) {
     return address.section('?', 0, 0);
 }
 
-/// Parses a file into the record that a runner's entry point takes.
+/// Parses a file into the record that a runner's entry point takes, and has it checked first.
 template <typename Runner, typename FileRecord>
-auto parsedFor(Runner& runner, void (Runner::*take)(std::shared_ptr<const FileRecord>)) {
-    return [&runner, take](const QByteArray& text) {
-        (runner.*take)(std::make_shared<const FileRecord>(text));
+auto parsedFor(Runner& runner, void (Runner::*take)(std::shared_ptr<const FileRecord>),
+               std::function<void(const FileRecord&)> check) {
+    return [&runner, take, check = std::move(check)](const QByteArray& text) {
+        const auto record = std::make_shared<const FileRecord>(text);
+        check(*record);
+        (runner.*take)(record);
     };
 }
 
@@ -28,7 +31,9 @@ auto parsedFor(Runner& runner, void (Runner::*take)(std::shared_ptr<const FileRe
 
 XmlDrillManager::XmlDrillManager(Platform& platform, DrillRunners& runners)
     : cacheBreaker("?cacheBreaker=" + toText(QRandomGenerator::global()->bounded(500.0))),
-      platform_(platform), runners_(runners) {}
+      platform_(platform), runners_(runners), check_(runners.context) {
+    check_.onFinding = [](const QString& finding) { developerLog("Drill check: " + finding); };
+}
 
 void XmlDrillManager::loadDrill(const QString& drillUrl, Listener onComplete, Listener onFail) {
     abandonLoad();
@@ -38,6 +43,7 @@ void XmlDrillManager::loadDrill(const QString& drillUrl, Listener onComplete, Li
                    mainUrl_ == platform_.settings.endpoint + "xmlv2/";
     onComplete_ = std::move(onComplete);
     onFail_ = std::move(onFail);
+    check_.begin();
     waitingFor_.push_back(
         {"main", drillUrl, std::bind_front(&XmlDrillManager::takeMainDrill, this)});
     requestNext();
@@ -67,18 +73,37 @@ QString XmlDrillManager::baseFolder(const QString& drillUrl) const {
     return drillUrl.left(drillUrl.lastIndexOf(drillUrl.contains('\\') ? '\\' : '/') + 1);
 }
 
+void XmlDrillManager::check(const std::function<void()>& checking) {
+    try {
+        checking();
+    } catch (const std::exception& error) {
+        developerLog("Drill check: could not finish: " + QString::fromUtf8(error.what()));
+    }
+}
+
 void XmlDrillManager::takeMainDrill(const QByteArray& text) {
     const auto drill = std::make_shared<const XmlMainDrill>(text);
+    check([&] { check_.mainDrill(withoutQuery(drillUrl_).section('/', -1), *drill); });
     runners_.mainDrill.mainDrillData(drill);
     expectParts(*drill);
 }
 
 void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
+    const auto checked = [this](auto method, const QString& file, auto... number) {
+        return [this, method, file, number...](const auto& record) {
+            check([&] { (check_.*method)(file, record, number...); });
+        };
+    };
     expect("main_graphic_control", drill.getMainGraphicControlUrl(),
-           parsedFor(runners_.graphicControl, &XmlGraphicControlBridge::mainDrillGraphicControl));
-    expect("default_flight_phase", drill.getDefaultPhaseUrl(), [this](const QByteArray& text) {
-        runners_.defaultPhase.defaultPhaseData(XmlDefaultPhase(text));
-    });
+           parsedFor(runners_.graphicControl, &XmlGraphicControlBridge::mainDrillGraphicControl,
+                     std::function<void(const XmlGraphicControl&)>(
+                         checked(&DrillCheck::graphicControl, drill.getMainGraphicControlUrl()))));
+    expect("default_flight_phase", drill.getDefaultPhaseUrl(),
+           [this, file = drill.getDefaultPhaseUrl()](const QByteArray& text) {
+               const XmlDefaultPhase phase(text);
+               check([&] { check_.defaultPhase(file, phase); });
+               runners_.defaultPhase.defaultPhaseData(phase);
+           });
 
     const std::tuple<QString, QString, QString, XmlParallelDrillBridge&,
                      XmlParallelGraphicControlBridge&>
@@ -92,10 +117,15 @@ void XmlDrillManager::expectParts(const XmlMainDrill& drill) {
         // There is no second parallel drill without a first.
         if (stepsFile.isEmpty())
             break;
+        const int n = number.toInt();
         expect("parallel_drill" + number, stepsFile,
-               parsedFor(runner, &XmlParallelDrillBridge::parallelDrillData));
+               parsedFor(runner, &XmlParallelDrillBridge::parallelDrillData,
+                         std::function<void(const XmlParallelDrill&)>(
+                             checked(&DrillCheck::parallelDrill, stepsFile, n))));
         expect("parallel_graphic_control" + number, graphicsFile,
-               parsedFor(graphics, &XmlParallelGraphicControlBridge::parallelGraphicControlData));
+               parsedFor(graphics, &XmlParallelGraphicControlBridge::parallelGraphicControlData,
+                         std::function<void(const XmlParallelGraphicControl&)>(
+                             checked(&DrillCheck::parallelGraphicControl, graphicsFile, n))));
     }
 
     const std::pair<QString, QString> sidePages[] = {

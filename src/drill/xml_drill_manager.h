@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/drill_check.h"
 #include "drill/xml_drill_event.h"
 #include "platform/http_client.h"
 
@@ -26,6 +27,10 @@ public:
     /// Where the files that the main file names are fetched from.
     const QString& mainUrl() const { return mainUrl_; }
 
+    /// What the author of the drill now loading, or last loaded, should know. Each finding also
+    /// goes to the developer log as it is found.
+    const QStringList& findings() const { return check_.findings(); }
+
     /// Follows every address, so that no cache answers from an earlier run of the trainer.
     const QString cacheBreaker;
 
@@ -42,6 +47,8 @@ private:
 
     QString baseFolder(const QString& drillUrl) const;
     void takeMainDrill(const QByteArray& text);
+    /// The check never stops a load.
+    void check(const std::function<void()>& checking);
     void expectParts(const XmlMainDrill& drill);
     void expect(const QString& role, const QString& fileName, Consumer consume);
     void showSidePage(const QString& page, const QByteArray& text);
@@ -60,6 +67,7 @@ private:
     HttpHandle request_;
     Listener onComplete_;
     Listener onFail_;
+    DrillCheck check_;
 };
 
 } // namespace a320

@@ -52,6 +52,10 @@ void KvoTrainerController::initialise(Sprite& flightDesk) {
     flightDesk.child("mcDebugBuild").setVisible(debugMode());
 }
 
+bool KvoTrainerController::knowsCommand(const QString& word) {
+    return commandNamed(word) != nullptr;
+}
+
 void KvoTrainerController::initialiseScreenElementData(MappingRow& row, const QString& word,
                                                        const Record& parameters) {
     if (const Command* command = commandNamed(word); command && !row.isPage())

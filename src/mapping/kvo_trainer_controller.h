@@ -23,6 +23,8 @@ public:
     /// The word may be in any case; one that is no command does nothing.
     static void initialiseScreenElementData(MappingRow& row, const QString& word,
                                             const Record& parameters);
+    /// Whether the word, in any case, names a display command.
+    static bool knowsCommand(const QString& word);
     /// For values typed by hand, which stand in the order value, time, ease. Only the simpler
     /// commands read them.
     static void initialiseScreenElementData(MappingRow& row, const QString& word,

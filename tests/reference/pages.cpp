@@ -2,6 +2,7 @@
 
 #include "core/aircraft_variant.h"
 #include "mapping/name_tables.h"
+#include "mcdu/drawings/pages.h"
 #include "panels/overview/hotspots.h"
 #include "panels/panel_manager.h"
 #include "reference/describe.h"
@@ -45,10 +46,47 @@ public:
         return missing;
     }
 
+    /// The same in every variant.
+    QStringList ndModes(const QString& key) const {
+        const auto found = sightings_.front().ndModes.find(key);
+        return found == sightings_.front().ndModes.end() ? QStringList() : found->second;
+    }
+
 private:
     const std::vector<Sighting>& sightings_;
     Reference& reference_;
 };
+
+QString ndModesText(const QStringList& modes) {
+    if (modes.isEmpty())
+        return {};
+    QStringList numbered;
+    for (int frame = 0; frame < modes.size(); ++frame)
+        numbered << code(QString::number(frame + 1)) + ' ' + code(modes[frame]);
+    return "Its mode is its frame. A graphics step's `screen` of this name picks it by number with "
+           "`gotoFrame`, written after `name`: " +
+           numbered.join(", ") + ".\n\n";
+}
+
+/// A page's list of rows, which a drill fills cell by cell.
+QString listText(const QString& pageClip) {
+    for (const mcduScreen::Page& page : mcduScreen::pages()) {
+        if (pageClip != QLatin1String(page.clipName) || !page.list)
+            continue;
+        QStringList cells;
+        for (const mcduScreen::Item& cell : page.list->cells)
+            cells << code(cell.name);
+        return QString(
+                   "Its list shows %1 rows at a time. An element named ROW.CELL writes one cell "
+                   "of a row, such as `wpt1.WAYPOINT`: ROW is a name of the drill's own, and "
+                   "the first element that names it adds the row at the end of the list. "
+                   "The cells: %2. A key `FMGC.lskL.ROW` or `FMGC.lskR.ROW` is the "
+                   "line-select key beside that row, wherever the arrows have moved it.\n\n")
+            .arg(page.list->listLength)
+            .arg(cells.join(", "));
+    }
+    return {};
+}
 
 QString screenRowsText(Writer& writer, Bound Sighting::*table, const QString& key,
                        const std::vector<MappingRow>& rows) {
@@ -76,6 +114,7 @@ QByteArray screensText(Writer& writer, NameTables& tables) {
             text += writer.picture("pictures/screen-" + key + ".png", key);
         else
             text += "No display serves this key: a command to it changes nothing.\n\n";
+        text += ndModesText(writer.ndModes(key));
         text += screenRowsText(writer, &Sighting::screens, key, entry.elements);
     }
     return text.toUtf8();
@@ -89,6 +128,8 @@ QByteArray mcduText(Writer& writer, NameTables& tables) {
         text += "## " + row.xmlData.name + "\n\n";
         if (!row.isPage())
             text += "Not a page: a screen without parameters writes it.\n\n";
+        else
+            text += listText(row.sceneData.name);
         text += screenRowsText(writer, &Sighting::mcdu, row.xmlData.name,
                                row.isPage() ? row.elements : std::vector{row});
     }
@@ -136,9 +177,10 @@ QByteArray indexText(NameTables& tables) {
         "are of the EISII variant, at rest, at one pixel per stage unit.\n\n"
         "- [Panels](panels.md): each panel id with its picture, and the controls that `panel` "
         "commands and `key`s name.\n"
-        "- [Screens](screens.md): each screen key with its picture, and the objects that "
-        "graphics steps and the default phase name.\n"
-        "- [MCDU](mcdu.md): the pages of the `FMGC` screen and their fields.\n\n"
+        "- [Screens](screens.md): each screen key with its picture, the objects that "
+        "graphics steps and the default phase name, and the modes of the NDs.\n"
+        "- [MCDU](mcdu.md): the pages of the `FMGC` screen, their fields, and the cells of "
+        "the rows of their lists.\n\n"
         "A row of other variants is marked by them; \"no object\" marks a row that found nothing "
         "to bind, so that commands to it change nothing.\n\n"
         "| panel id | hotspot | controls |\n|---|---|---|\n";

@@ -1,5 +1,6 @@
 #include "reference/sighting.h"
 
+#include "displays/display_manager.h"
 #include "drill/mcdu_link.h"
 #include "drill/screen_rows.h"
 #include "driver/deck.h"
@@ -53,6 +54,9 @@ Sighting sight(Deck& deck) {
         seen.mcdu[row.xmlData.name] =
             cellsOf(row.isPage() ? row.elements : std::vector{row}, screenCell);
     }
+    for (const char* nd : {DisplayManager::CAPT_ND, DisplayManager::FO_ND})
+        if (const Clip* display = deck.trainer().displayManager.find<Clip>(nd))
+            seen.ndModes[nd] = display->labels();
     for (auto& [key, entry] : tables.PANEL_OBJECT_MAPPING.entries()) {
         if (!entry.elements.empty())
             runners.panelCommands.controlsNamed(key, entry.elements.front().xmlData.name);

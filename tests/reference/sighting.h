@@ -21,6 +21,8 @@ struct Sighting {
     Bound screens;
     Bound panels;
     Bound mcdu;
+    /// The labels of the frames of the NDs, which are their modes, by display id.
+    std::map<QString, QStringList> ndModes;
 };
 
 /// Binds every row of the name tables, as drills would on first use.

@@ -11,6 +11,8 @@ namespace a320 {
 namespace {
 
 constexpr double blinkSeconds = 0.2;
+/// Below the run mode's marker.
+constexpr QPointF findingsBoxPlace(14, 72);
 constexpr int blinks = 8;
 
 void blink(DisplayObject& cross, int left) {
@@ -35,6 +37,16 @@ DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), train
 
 void DebugTools::initialise(Sprite& flightDesk) {
     flightDesk_ = &flightDesk;
+    if (!findingsBox_ || findingsBox_->parent() != &flightDesk)
+        findingsBox_ = &flightDesk.addAt<DrillFindingsBox>(findingsBoxPlace, "drillFindings");
+}
+
+void DebugTools::showDrillFindings(const QStringList& findings) {
+    if (!findingsBox_)
+        return;
+    // Above whatever the desk has shown since.
+    findingsBox_->parent()->addChild(*findingsBox_);
+    findingsBox_->showFindings(findings);
 }
 
 void DebugTools::onKey(const KeyEvent& event) {

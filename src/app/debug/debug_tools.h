@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/debug/debug_controls.h"
+#include "app/debug/drill_findings_box.h"
 #include "app/debug/object_control_panel.h"
 
 namespace a320 {
@@ -26,6 +27,9 @@ public:
     void cPanelExecuteFunction(const QString& screenKey, const QString& objectName,
                                const QString& word, const QString& valueText);
 
+    /// Over the flight desk, what the drill check has found in the drill that has just loaded.
+    void showDrillFindings(const QStringList& findings);
+
     DebugControls controls;
 
 private:
@@ -33,6 +37,8 @@ private:
 
     Trainer& trainer_;
     QPointer<Sprite> flightDesk_;
+    /// One for each flight desk.
+    QPointer<DrillFindingsBox> findingsBox_;
     /// Made on first use, and kept across flight desks.
     std::unique_ptr<ObjectControlPanel> window_;
 };

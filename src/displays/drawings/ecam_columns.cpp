@@ -45,7 +45,7 @@ void drawWarningArea(Sprite& ewd) {
         .line({margin, top}, {divider.x - gap, top}, rule)
         .line({divider.x + gap, top}, {glass::screen.right() - margin, top}, rule)
         .line(divider.at(top + 7), divider.at(reminderY - 12), rule);
-    addColumns(page, "ecamText", top + 6, 7);
+    addColumns(page, "ecamText", top + 6, warningAreaLines);
 
     page.figure("sts", divider.at(reminderY), {white, off},
                 [](Sprite& reminder) {
@@ -64,7 +64,7 @@ EcamText& drawStatusPage(Sprite& display) {
     page.value("dynText", centre.at(13), "STATUS", glass::title);
     page.fixed().line(divider.at(top), divider.at(bottom - 15), rule);
     addOverflowArrow(page, divider.at(bottom));
-    return addColumns(page, "statusText", top, 20);
+    return addColumns(page, "statusText", top, statusPageLines);
 }
 
 } // namespace a320

@@ -13,6 +13,8 @@ constexpr QRectF titleBar(0, 0, frame.width(), 30);
 constexpr double margin = 12;
 constexpr double rowPitch = 45;
 constexpr TextFormat inputText{Face::Prose, 12, 0x000000};
+constexpr double findingsWidth = 560;
+constexpr double findingsTop = 32;
 
 /// Writes the caption of a row and gives the place of its input.
 QRectF addRow(Sprite& window, int row, const QString& caption) {
@@ -32,6 +34,22 @@ void addTitleBar(Sprite& window) {
 }
 
 } // namespace
+
+DrillFindingsParts drawDrillFindingsBox(Sprite& box) {
+    auto& title = box.addField({margin, 9}, "title", ui::heading.sized(13));
+    auto& list = box.addField({margin, findingsTop}, "list", ui::body.sized(11));
+    list.setBoxWidth(findingsWidth - 2 * margin);
+    auto& close = box.addAt<Clip>({findingsWidth - 17, 17}, "closeBtn");
+    ui::drawCross(close.graphics().circle({}, 12, hitArea()), {}, 9, ui::ink);
+    close.setButtonMode(true);
+    return {title, list, close};
+}
+
+void showFindingsFrame(Sprite& box, double listHeight) {
+    Shape& frame = box.graphics();
+    frame.clear();
+    ui::drawCard(frame, QRectF(0, 0, findingsWidth, findingsTop + listHeight + margin), ui::danger);
+}
 
 void drawProbeCross(Sprite& cross) {
     constexpr double arm = 50;

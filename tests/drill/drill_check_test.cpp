@@ -1,0 +1,311 @@
+#include "app/debug/debug_tools.h"
+#include "drill/drill_check.h"
+#include "drill/xml_drill_manager.h"
+#include "support/drill_deck.h"
+#include "support/files.h"
+#include "support/printers.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+namespace a320 {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A drill that breaks no rule: each case below changes one thing in it.
+struct Drill {
+    QString steps = R"(
+        <drill step="0"><key action="PLAY"/><help_box help_text="Press Play."/></drill>
+        <drill step="1">
+            <panel element="ELEC.gen1" system-set="on"/>
+            <key action="ELEC.gen1" system-response="off"/>
+            <help_box help_text="GEN 1."/><info_box type="1" gotoFrame="1" text="Info."/>
+        </drill>
+        <drill step="2"><key action="CAPT_EFIS.nd_mode" position="2"/><help_box help_text="ND."/></drill>
+        <drill step="3" delay="2"><key action="FMGC.init"/><help_box help_text="INIT."/></drill>
+        <drill step="4"><key action="FMGC.lskL.wpt1" scratchpad=""/><help_box help_text="List."/></drill>
+        <drill step="5"><help_box help_text="Done." complete="true"/></drill>)";
+    QString graphics = R"(
+        <graphics step="0"/>
+        <graphics step="1"><screen name="EWD">
+            <element name="ECAM_text" property="addColourText" value="ELEC GEN 1 FAULT" color="AMBER"/>
+            <element name="ECAM_text" property="addColourText" value=" -GEN 1.....OFF" color="CYAN"/>
+        </screen></graphics>
+        <graphics step="2"><screen name="CAPT_ND" gotoFrame="2"/></graphics>
+        <graphics step="3"><screen name="SD" selectedScreen="ELEC">
+            <element name="DC_BUS1" property="gotoFrame" value="GREEN"/>
+        </screen></graphics>
+        <graphics step="4"><screen name="FMGC" page="FPLN">
+            <element name="wpt1.WAYPOINT" property="text" value="EHAM"/>
+        </screen></graphics>
+        <graphics step="5"/>)";
+    QString phase =
+        R"(<screen name="EWD"><element name="FOB" property="text" value="6240"/></screen>
+        <panel element="ELEC.gen1" user-set="on"/>)";
+    QString extra;
+};
+
+enum Part { Steps, Graphics, Phase, Extra };
+
+/// One change to the well-made drill, and what the finding must say.
+struct Mistake {
+    const char* name;
+    Part part;
+    QString from;
+    QString to;
+    QString finding;
+};
+
+const Mistake mistakes[] = {
+    // Names that bind to nothing.
+    {"WrongPanelId", Steps, R"(key action="ELEC.gen1")", R"(key action="ELECTRIC.gen1")",
+     "step 1: key \"ELECTRIC.gen1\": there is no panel ELECTRIC"},
+    {"WrongControl", Steps, R"(key action="ELEC.gen1")", R"(key action="ELEC.gen_1")",
+     "ELEC has no control \"gen_1\": nothing counts the key; did you mean gen1?"},
+    {"WrongCase", Steps, R"(key action="ELEC.gen1")", R"(key action="ELEC.GEN1")",
+     "ELEC has no control \"GEN1\": nothing counts the key; did you mean gen1?"},
+    {"WrongMcduCase", Steps, "FMGC.init", "FMGC.LSK1L",
+     "the MCDU has no key \"LSK1L\": nothing counts the key; did you mean lsk1L?"},
+    {"Light", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"", "ENG_MASTER_SWITCHES.eng1_fire\"",
+     "key \"ENG_MASTER_SWITCHES.eng1_fire\": it is a light that takes no press"},
+    {"N1ModeOutsideIae", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"", "ENG.n1_mode1\"",
+     "ENG.n1_mode1 is not on the panel of this variant (EISII)"},
+    {"WrongCommandControl", Steps, R"(panel element="ELEC.gen1")", R"(panel element="ELEC.gen_1")",
+     "panel \"ELEC.gen_1\": ELEC has no control \"gen_1\": the command sets nothing; did you mean "
+     "gen1?"},
+    {"CommandOutsideIae", Phase, R"(panel element="ELEC.gen1")", R"(panel element="ENG.n1_mode1")",
+     "panel \"ENG.n1_mode1\": ENG.n1_mode1 is not on the panel of this variant (EISII)"},
+    {"WrongEventName", Graphics, R"(color="CYAN"/>)",
+     R"(color="CYAN" eventName="ELEC.gen_1" system-state="ON"/>)",
+     "eventName=\"ELEC.gen_1\": ELEC has no control \"gen_1\""},
+    {"WrongScreenObject", Graphics, R"(name="DC_BUS1")", R"(name="DC_BUS_1")",
+     "ELEC has no object \"DC_BUS_1\""},
+    {"WrongMcduPage", Graphics, R"(page="FPLN")", R"(page="F-PLN")",
+     "the MCDU has no page \"F-PLN\""},
+    {"WrongListCell", Graphics, "wpt1.WAYPOINT", "wpt1.WPT",
+     "a row of the list of FPLN has no cell \"WPT\": the cells are"},
+    {"WrongScreen", Graphics, R"(screen name="EWD")", R"(screen name="ewd")",
+     "a graphics step's screen is one of EWD"},
+    {"WrongSdPage", Graphics, R"(selectedScreen="ELEC")", R"(selectedScreen="ELECTRIC")",
+     "there is no SD page \"ELECTRIC\""},
+    {"WrongPhaseScreen", Phase, R"(screen name="EWD")", R"(screen name="Ewd")",
+     "default_flight_phase.xml: screen \"Ewd\": it names no screen: its elements are passed over; "
+     "did you mean EWD?"},
+    {"WrongCommand", Graphics, R"(property="gotoFrame")", R"(property="goto")",
+     "property=\"goto\" is no command"},
+    // Values that cannot be read or met.
+    {"PositionNamed", Steps, R"(position="2")", R"(position="ARC")",
+     "position \"ARC\" is no number: the knob takes 0 to 4"},
+    {"PositionBetween", Steps, R"(position="2")", R"(position="2.5")",
+     "\"2.5\" lies between two positions"},
+    {"PositionBeyond", Steps, R"(position="2")", R"(position="7")",
+     "\"7\" is no position: the knob takes 0 to 4"},
+    {"DelayWithUnit", Steps, R"(delay="2")", R"(delay="4s")",
+     "step 3: delay=\"4s\" is no number of seconds"},
+    {"DelayWithComma", Steps, R"(delay="2")", R"(delay="3,5")", "write a decimal point"},
+    {"DelayNegative", Steps, R"(delay="2")", R"(delay="-2")", "delay=\"-2\" is negative"},
+    {"ColourInLowerCase", Graphics, R"(color="AMBER")", R"(color="amber")",
+     "color=\"amber\" is none of our colours"},
+    {"TimeWithUnit", Graphics, R"(value="GREEN"/>)", R"(value="GREEN" time="2s"/>)",
+     "time=\"2s\" is no number of seconds"},
+    {"Ease", Graphics, R"(value="GREEN"/>)", R"(value="GREEN" ease="Quad.out"/>)",
+     "ease=\"Quad.out\" is no ease"},
+    {"NdMode", Graphics, R"(gotoFrame="2")", R"(gotoFrame="6")", "is no mode of the ND"},
+    {"Sound", Steps, R"(system-set="on"/>)", R"(system-set="on" sound="DING"/>)",
+     "sound=\"DING\" is no sound"},
+    {"FlagInCapitals", Steps, R"(delay="2")", R"(delay="2" forced-delay="TRUE")",
+     "forced-delay=\"TRUE\" counts as false"},
+    {"InfoBoxType", Steps, R"(type="1")", R"(type=" 1")", "fills no box"},
+    // What the format does not have.
+    {"DrillMisspelt", Steps,
+     R"(<drill step="5"><help_box help_text="Done." complete="true"/></drill>)",
+     R"(<dril step="5"><help_box help_text="Done." complete="true"/></dril>)",
+     "<dril> is no element of <steps>, which is passed over; did you mean drill?"},
+    {"HelpBoxMisspelt", Steps, R"(<help_box help_text="ND."/>)", R"(<helpbox help_text="ND."/>)",
+     "<helpbox> is no element of <drill>"},
+    {"HelpBoxMissing", Steps, R"(<help_box help_text="ND."/>)", "",
+     "step 2: the step has no <help_box>"},
+    {"ActionMisspelt", Steps, R"(key action="ELEC.gen1")", R"(key actoin="ELEC.gen1")",
+     "<key> has no attribute actoin, which is passed over; did you mean action?"},
+    {"StepMisspelt", Steps, R"(<drill step="2">)", R"(<drill stp="2">)",
+     "<drill> has no attribute stp"},
+    {"SystemSetMisspelt", Steps, R"(system-set="on")", R"(sytem-set="on")",
+     "it has no parameter sytem-set, which is passed over; did you mean system-set?"},
+    {"ScratchpadCase", Steps, R"(scratchpad="")", R"(scratchPad="")",
+     "<key> has no attribute scratchPad, which is passed over; did you mean scratchpad?"},
+    {"StepFirstAttribute", Steps, R"(<drill step="3" delay="2">)", R"(<drill delay="2" step="3">)",
+     "its first attribute is delay"},
+    // Steps, Play and recall.
+    {"NoPlay", Steps, R"(<key action="PLAY"/>)", "", "step 0 has no <key action=\"PLAY\"/>"},
+    {"LatePlay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)",
+     R"(<key action="PLAY"/>)", "Play shows only before step 1"},
+    {"KeyAfterPlay", Steps, R"(<key action="PLAY"/>)",
+     R"(<key action="PLAY"/><key action="ELEC.gen1"/>)",
+     "keys after PLAY in a step are never armed"},
+    {"PanelOutOfReach", Steps, R"(<drill step="1">)", R"(<drill step="1" flightdeck="disable">)",
+     "step 1: key \"ELEC.gen1\": flightdeck=\"disable\" keeps the overview from opening ELEC"},
+    {"NoKeyNoDelay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)", "",
+     "step 2: the step can never end: it has no key and no delay"},
+    {"DeadKeyNoDelay", Steps, R"(key action="ELEC.gen1")", R"(key action="ELEC.gen_1")",
+     "step 1: the step can never end: key \"ELEC.gen_1\" can never count"},
+    {"StepNumberOff", Steps, R"(<drill step="2">)", R"(<drill step="3">)",
+     "step 2 (step=\"3\"): its step=\"3\" is not its place, 2"},
+    {"RecallPastTheEnd", Extra, "", R"(<recall><recall step="9"/></recall>)",
+     "recall: step=\"9\" is past the end: the drill's steps are 0 to 5"},
+    {"RecallUnderRoot", Extra, "", R"(<recall step="2"/>)", "a recall entry goes inside <recall>"},
+    {"RecallInSteps", Steps, R"(<drill step="0">)", R"(<recall step="2"/><drill step="0">)",
+     "<recall> is no element of <steps>"},
+    {"RecallGraphicsEarly", Graphics, R"(<graphics step="2">)", R"(<graphics step="RECALL">)",
+     "graphics 2: it is marked RECALL but stands at place 2"},
+    {"TooManyLines", Graphics, R"(value=" -GEN 1.....OFF" color="CYAN"/>)",
+     QString(R"(value=" -GEN 1.....OFF" color="CYAN"/>)") +
+         QString(R"(<element name="ECAM_text" property="addColourText" value=" -X" color="CYAN"/>)")
+             .repeated(6),
+     "graphics 1: 8 lines for ECAM_text, and the EWD shows 7"},
+};
+
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    *out << mistake.name;
+}
+
+class DrillCheckTest : public testing::TestWithParam<Mistake> {
+protected:
+    static void SetUpTestSuite() { deck_ = new DrillDeck(); }
+    static void TearDownTestSuite() { delete std::exchange(deck_, nullptr); }
+
+    /// What the check finds in a drill, read as the loader hands its files over.
+    static QStringList findings(const Drill& drill) {
+        DrillCheck check(deck_->trainer().drillRunners.context);
+        check.begin();
+        check.mainDrill(
+            "main.xml",
+            XmlMainDrill(
+                ("<main><steps>" + drill.steps + "</steps>" + drill.extra + "</main>").toUtf8()));
+        check.graphicControl(
+            "main_graphic_control.xml",
+            XmlGraphicControl(("<control>" + drill.graphics + "</control>").toUtf8()));
+        check.defaultPhase("default_flight_phase.xml",
+                           XmlDefaultPhase(("<phase>" + drill.phase + "</phase>").toUtf8()));
+        return check.findings();
+    }
+
+    static DrillDeck* deck_;
+};
+
+DrillDeck* DrillCheckTest::deck_ = nullptr;
+
+TEST_F(DrillCheckTest, FindsNothingInAWellMadeDrill) {
+    EXPECT_THAT(findings({}), IsEmpty());
+}
+
+TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
+    const Mistake& mistake = GetParam();
+    Drill drill;
+    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra};
+    QString& text = *part[mistake.part];
+    if (mistake.from.isEmpty())
+        text += mistake.to;
+    else {
+        ASSERT_TRUE(text.contains(mistake.from)) << mistake.from.toStdString();
+        text.replace(text.indexOf(mistake.from), mistake.from.size(), mistake.to);
+    }
+    const QString file[] = {
+        "main.xml: ", "main_graphic_control.xml: ", "default_flight_phase.xml: ", "main.xml: "};
+    const QStringList found = findings(drill);
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const QString& finding) {
+        return finding.startsWith(file[mistake.part]) && finding.contains(mistake.finding);
+    })) << found.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneChange, DrillCheckTest, testing::ValuesIn(mistakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Loads a drill as the flight desk does, and gives what the check found in it.
+QStringList findingsOnLoad(Deck& deck, const QString& drill) {
+    XmlDrillManager& loader = deck.trainer().xmlDrillManager;
+    loader.resetDrills();
+    bool done = false;
+    loader.loadDrill(
+        drill, [&](const XmlDrillEvent&) { done = true; },
+        [&](const XmlDrillEvent& event) {
+            ADD_FAILURE() << event.getErrorText().toStdString();
+            done = true;
+        });
+    for (int tries = 0; tries < 100 && !done; ++tries)
+        deck.wait(0.01);
+    EXPECT_TRUE(done) << drill.toStdString();
+    return loader.findings();
+}
+
+class BundledDrillsCheck : public testing::TestWithParam<AircraftVariant> {};
+
+TEST_P(BundledDrillsCheck, FindsNothing) {
+    // Faults of bundled drills that the check is right to name, and whose lines are to be mended:
+    // the fire's first warning lists eight lines where the EWD shows seven, and the MCDU drill's
+    // stand writes an EWD object that no row names.
+    const QStringList knownFaults{
+        "tz_training02_graphics.xml: graphics 1: 8 lines for ECAM_text",
+        R"(mcdu_preflight_stand.xml: screen "EWD": element "THRUST_LIMIT_NUMBER": EWD has no )"
+        R"(object)",
+    };
+    Deck deck({.variant = GetParam()});
+    const QDir folder(Runtime::defaultDataDirectory() + "/XML");
+    int drills = 0;
+    for (const QString& drill : folder.entryList({"*.xml"})) {
+        const QString text = QString::fromUtf8(readFile(folder.filePath(drill)));
+        if (!text.contains("<steps>") || !text.contains("<files>"))
+            continue;
+        ++drills;
+        QStringList found = findingsOnLoad(deck, folder.filePath(drill));
+        found.removeIf([&](const QString& finding) {
+            return std::ranges::any_of(
+                knownFaults, [&](const QString& fault) { return finding.startsWith(fault); });
+        });
+        EXPECT_THAT(found, IsEmpty()) << drill.toStdString();
+    }
+    EXPECT_GE(drills, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, BundledDrillsCheck,
+                         testing::Values(AircraftVariant::EISI, AircraftVariant::EISII,
+                                         AircraftVariant::ENH));
+
+/// A drill with one mistake: its step 1 waits for a control that is not there.
+DrillText mistaken() {
+    return {.steps = steps({R"(><key action="PLAY"/><help_box help_text="Play."/>)",
+                            R"(><key action="ELEC.gen_1"/><help_box help_text="Never."/>)",
+                            R"(><help_box help_text="End."/>)"}),
+            .graphics = "<graphics/><graphics/><graphics/>"};
+}
+
+class DrillCheckOnLoad : public testing::TestWithParam<RunMode> {};
+
+TEST_P(DrillCheckOnLoad, TellsTheAuthorAndLeavesTheDrillAsItPlays) {
+    const bool debug = GetParam() == RunMode::Debug;
+    testing::internal::CaptureStderr();
+    DrillDeck deck(mistaken(), {.runMode = GetParam()});
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString finding =
+        R"(main.xml: step 1: key "ELEC.gen_1": ELEC has no control "gen_1": nothing counts the )"
+        R"(key; did you mean gen1?)";
+    EXPECT_THAT(log.toStdString(), HasSubstr(("Drill check: " + finding).toStdString()));
+    EXPECT_TRUE(deck.trainer().xmlDrillManager.findings().contains(finding));
+    // Only the author's run mode puts it on the screen.
+    EXPECT_EQ(deck.texts("desk").join('\n').contains(finding), debug);
+
+    deck.click("desk/btnPlay");
+    deck.wait(0.5);
+    EXPECT_EQ(deck.step(), 1);
+    if (debug) {
+        deck.click("desk/drillFindings/closeBtn");
+        EXPECT_FALSE(deck.find("desk/drillFindings").visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, DrillCheckOnLoad,
+                         testing::Values(RunMode::Release, RunMode::Debug));
+
+} // namespace
+} // namespace a320
