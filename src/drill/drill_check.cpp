@@ -4,6 +4,7 @@
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
 #include "mapping/kvo_trainer_controller.h"
+#include "mapping/tables/panel_table.h"
 
 namespace a320 {
 
@@ -240,13 +241,14 @@ bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
                                context_.controller.doreveType()));
         return false;
     }
+    const auto variant = variantNamed(context_.controller.doreveType());
+    if (variant && !actionCanCount(panelId, key.getElement(), *variant)) {
+        report(place, "it is a light that takes no press: no action counts on it");
+        return false;
+    }
     for (const MappingRow& row : rows) {
         if (!row.bound())
             continue;
-        if (!PanelCheck::takesActions(*row.object())) {
-            report(place, "it is a light that takes no press: no action counts on it");
-            return false;
-        }
         if (!row.xmlData.property.contains(ControllablePanelObjectMapping::STATE_ACHIEVED))
             continue;
         if (const auto problem =

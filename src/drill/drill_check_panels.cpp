@@ -72,11 +72,6 @@ void PanelCheck::clear() {
     holder_.reset();
 }
 
-bool PanelCheck::takesActions(const DisplayObject& control) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&control);
-    return control.takesPointer() || (sprite && sprite->buttonMode());
-}
-
 std::optional<QString> PanelCheck::positionProblem(const DisplayObject& control,
                                                    const QString& position) {
     if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control))

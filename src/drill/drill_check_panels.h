@@ -14,9 +14,6 @@ public:
     /// the runners would leave it. Empty when the panel has no row of that name.
     std::vector<MappingRow> rowsNamed(const QString& panelId, const QString& name);
 
-    /// Whether any action of the trainee can reach the control: an indicator lets the pointer
-    /// pass through.
-    static bool takesActions(const DisplayObject& control);
     /// What keeps a "STATE ACHIEVED" key with that position, in upper case, from ever counting
     /// on the control; nothing when it can count.
     static std::optional<QString> positionProblem(const DisplayObject& control,

@@ -242,14 +242,6 @@ QStringList findingsOnLoad(Deck& deck, const QString& drill) {
 class BundledDrillsCheck : public testing::TestWithParam<AircraftVariant> {};
 
 TEST_P(BundledDrillsCheck, FindsNothing) {
-    // Faults of bundled drills that the check is right to name, and whose lines are to be mended:
-    // the fire's first warning lists eight lines where the EWD shows seven, and the MCDU drill's
-    // stand writes an EWD object that no row names.
-    const QStringList knownFaults{
-        "tz_training02_graphics.xml: graphics 1: 8 lines for ECAM_text",
-        R"(mcdu_preflight_stand.xml: screen "EWD": element "THRUST_LIMIT_NUMBER": EWD has no )"
-        R"(object)",
-    };
     Deck deck({.variant = GetParam()});
     const QDir folder(Runtime::defaultDataDirectory() + "/XML");
     int drills = 0;
@@ -258,12 +250,7 @@ TEST_P(BundledDrillsCheck, FindsNothing) {
         if (!text.contains("<steps>") || !text.contains("<files>"))
             continue;
         ++drills;
-        QStringList found = findingsOnLoad(deck, folder.filePath(drill));
-        found.removeIf([&](const QString& finding) {
-            return std::ranges::any_of(
-                knownFaults, [&](const QString& fault) { return finding.startsWith(fault); });
-        });
-        EXPECT_THAT(found, IsEmpty()) << drill.toStdString();
+        EXPECT_THAT(findingsOnLoad(deck, folder.filePath(drill)), IsEmpty()) << drill.toStdString();
     }
     EXPECT_GE(drills, 6);
 }
