@@ -91,22 +91,48 @@ TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAWaitingControlOperable) {
     }
 }
 
-// A key that a delay has completed leaves its control behind for no later step: a press on it
-// neither moves a keyless step on nor shows as operable.
+// When one drill's key on a control is done, by the trainee or by its delay, the control stays
+// operable for the other drill that still waits for it.
+TEST(LiveKeys, OneDrillsFinishedKeyLeavesTheControlToTheOther) {
+    for (const QString parallel : {R"(delay="0.5")", R"(delay="0.5" forced-delay="true")", ""}) {
+        SCOPED_TRACE(parallel.toStdString());
+        DrillDeck deck({.steps = steps({R"(delay="0.2">)",
+                                        R"(parallel1="true"><key action="FUEL.l_tk_pump1"/>
+                                            <key action="FUEL.l_tk_pump2"/>)",
+                                        ">"}),
+                        .files = parallelDrill(R"(<drill step="1" )" + parallel +
+                                               R"(><key action="FUEL.l_tk_pump1"/></drill>)")});
+        deck.wait(0.8);
+        ASSERT_EQ(deck.step(), 1);
+        Trainee trainee(deck);
+        if (parallel.isEmpty())
+            trainee.operate("FUEL", "l_tk_pump1");
+        else
+            trainee.operate("FUEL", "l_tk_pump2");
+        EXPECT_EQ(deck.step(), 1);
+        EXPECT_EQ(operable(deck, "FUEL/l_tk_pump1"), !parallel.isEmpty());
+        trainee.operate("FUEL", parallel.isEmpty() ? "l_tk_pump2" : "l_tk_pump1");
+        EXPECT_EQ(deck.step(), 2);
+    }
+}
+
+// A step left by its delay or by Play leaves its controls behind for no later step: a press on
+// one neither moves a keyless step on nor finds it operable.
 TEST(LiveKeys, AStepLeftBehindLeavesNoControlArmed) {
-    DrillDeck deck({steps({R"(delay="1"><key action="ELEC.gen1"/>)",
-                           R"(><key action="PLAY"/> <key action="ELEC.gen2"/>)", ">", ">"})});
-    deck.wait(1.1);
-    ASSERT_EQ(deck.step(), 1);
-    EXPECT_FALSE(operable(deck, "ELEC/gen1"));
-    Trainee(deck).operate("ELEC", "gen1");
-    EXPECT_EQ(deck.step(), 1);
-    // Play leaves the step, and the key after it was never armed.
-    deck.click("desk/btnPlay");
-    ASSERT_EQ(deck.step(), 2);
-    Trainee(deck).operate("ELEC", "gen2");
-    Trainee(deck).operate("ELEC", "gen1");
-    EXPECT_EQ(deck.step(), 2);
+    const std::pair<QString, std::function<void(Deck&)>> roads[] = {
+        {R"(delay="1"><key action="ELEC.gen1"/>)", [](Deck& deck) { deck.wait(1.1); }},
+        {R"(><key action="ELEC.gen1"/> <key action="PLAY"/>)",
+         [](Deck& deck) { Trainee(deck).play(); }},
+    };
+    for (const auto& [first, leave] : roads) {
+        SCOPED_TRACE(first.toStdString());
+        DrillDeck deck({steps({first, ">", ">"})});
+        leave(deck);
+        ASSERT_EQ(deck.step(), 1);
+        EXPECT_FALSE(operable(deck, "ELEC/gen1"));
+        Trainee(deck).operate("ELEC", "gen1");
+        EXPECT_EQ(deck.step(), 1);
+    }
 }
 
 // Once its step is left, by a delay or otherwise, Play is withdrawn as its click would withdraw
