@@ -47,9 +47,8 @@ void ExpectedActions::endStep() {
 }
 
 bool ExpectedActions::awaits(const DisplayObject& control) const {
-    return std::ranges::any_of(live_, [&](const auto& arm) {
-        return arm.second == &control && !counted_[arm.first];
-    });
+    return std::ranges::any_of(
+        live_, [&](const auto& arm) { return arm.second == &control && !counted_[arm.first]; });
 }
 
 std::vector<DisplayObject*> ExpectedActions::awaited() const {
@@ -121,8 +120,8 @@ bool ExpectedActions::countMcduKey(std::size_t key) {
 
 void ExpectedActions::keyEventInitialize(std::size_t key) {
     const XmlDrillKey& expected = step_->getKeys()[key];
-    for (DisplayObject* control : commands_.controlsNamed(
-             expected.getPanel().toUpper(), expected.getElement(), rules_.heldPanel))
+    for (DisplayObject* control : commands_.controlsNamed(expected.getPanel().toUpper(),
+                                                          expected.getElement(), rules_.heldPanel))
         mainDrillKeyFunction(*control, key);
     commands_.liveKeys.onArmed();
 }

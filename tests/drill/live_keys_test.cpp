@@ -65,10 +65,11 @@ TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAWaitingControlOperable) {
         SCOPED_TRACE(cell.what);
         {
             SCOPED_TRACE("the main drill waits, a parallel drill commands");
-            DrillDeck deck({.steps = steps({R"(delay="0.2">)", R"(parallel1="true">)" + key(cell),
-                                            ">"}),
-                            .files = parallelDrill(R"(<drill step="1" delay="1"/>
-                                <drill step="2">)" + command(cell) + "</drill>")});
+            DrillDeck deck(
+                {.steps = steps({R"(delay="0.2">)", R"(parallel1="true">)" + key(cell), ">"}),
+                 .files = parallelDrill(R"(<drill step="1" delay="1"/>
+                                <drill step="2">)" +
+                                        command(cell) + "</drill>")});
             deck.wait(1.5);
             ASSERT_EQ(deck.step(), 1);
             EXPECT_TRUE(operable(deck, cell.panel, cell.name));
