@@ -168,13 +168,14 @@ void XmlMainDrillBridge::armPlay() {
     armedPlay_->on(Pointer::Click, this, &XmlMainDrillBridge::onDrillStartHandler);
 }
 
-// A step that a delay, the MCDU or the recall has left takes its Play key along, as a click would
-// have: Play goes and Restart comes.
+// Play starts the drill, or answers a step's Play key. Once the step that offered it is left, by a
+// delay, the MCDU or the recall, it goes as a click would have taken it, and Restart comes.
 void XmlMainDrillBridge::withdrawPlay() {
-    if (!armedPlay_)
+    auto& play = context_.deskChild<PlayButton>("btnPlay");
+    if (!armedPlay_ && (currentStepID_ == 0 || !play.visible()))
         return;
     disarmPlay();
-    context_.deskChild<PlayButton>("btnPlay").withhold();
+    play.withhold();
     context_.deskChild<RestartButton>("btnRestart").initialise();
 }
 

@@ -47,6 +47,8 @@ const Cell cells[] = {
     {"guarded control", "OXYGEN", "mask_man_on", "", R"(system-set="on")"},
     {"master switch", "ENG_MASTER_SWITCHES", "eng2_master_switch", "OFF", R"(user-set="ON")"},
     {"no command, only named", "FUEL", "l_tk_pump1", "", ""},
+    {"its panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="FUEL" state="visible"/>)"},
+    {"another panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="ELEC" state="visible"/>)"},
 };
 
 QString key(const Cell& cell, const QString& extra = {}) {
@@ -55,6 +57,8 @@ QString key(const Cell& cell, const QString& extra = {}) {
 }
 
 QString command(const Cell& cell) {
+    if (cell.command.startsWith('<'))
+        return cell.command;
     return QString(R"(<panel element="%1.%2" %3/>)").arg(cell.panel, cell.name, cell.command);
 }
 
@@ -90,6 +94,24 @@ TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAWaitingControlOperable) {
             EXPECT_TRUE(operable(deck, "ELEC/gen1"));
         }
     }
+}
+
+// A conditional key, once its altitude has armed it, is as safe from the other drill's commands.
+TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAnArmedConditionalKeyOperable) {
+    DrillDeck deck({.steps = steps({R"(delay="0.2">)", R"(parallel1="true">
+                        <key action="ELEC.gen1" c_type="conditional" screen="FO_PFD"
+                             element="altimeter_tape" value="1000"/>)",
+                                    ">"}),
+                    .graphics = climbingFoTape(10, 10000),
+                    .files = parallelDrill(R"(<drill step="1" delay="2"/><drill step="2">
+                        <panel element="ELEC.gen1" system-set="on"/></drill>)")});
+    deck.wait(0.5);
+    EXPECT_FALSE(operable(deck, "ELEC", "gen1"));
+    deck.wait(2);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_TRUE(operable(deck, "ELEC/gen1"));
+    Trainee(deck).operate("ELEC", "gen1");
+    EXPECT_EQ(deck.step(), 2);
 }
 
 // When one drill's key on a control is done, by the trainee or by its delay, the control stays
@@ -130,6 +152,7 @@ TEST(LiveKeys, AStepLeftBehindLeavesNoControlArmed) {
         DrillDeck deck({steps({first, ">", ">"})});
         leave(deck);
         ASSERT_EQ(deck.step(), 1);
+        EXPECT_FALSE(deck.find("desk/btnPlay").shown());
         EXPECT_FALSE(operable(deck, "ELEC/gen1"));
         Trainee(deck).operate("ELEC", "gen1");
         EXPECT_EQ(deck.step(), 1);
