@@ -49,6 +49,24 @@ TEST(PanelReach, TheAttentionGettersStayInReachWhileAKeyWaitsOnThem) {
     }
 }
 
+// Another drill that lets go of the attention getters cannot take them from a key that waits.
+TEST(PanelReach, AParallelDrillHidingTheAttentionGettersLeavesThemInReach) {
+    DrillDeck deck({.steps = steps({R"(delay="0.2">)", R"(parallel1="true">
+                        <panel element="ATTENTION_GETTERS" state="visible"/>
+                        <panel element="ATTENTION_GETTERS.master_caut" sound="SINGLE_CHIME"/>
+                        <key action="ATTENTION_GETTERS.master_caut" system-response="off"/>)",
+                                    ">"}),
+                    .files = {{"parallel_drill1", R"(<p><steps><drill step="1" delay="0.5"/>
+                        <drill step="2"><panel element="ATTENTION_GETTERS" state="hidden"/>
+                        </drill></steps></p>)"},
+                              {"parallel_graphic_control1", "<p/>"}}});
+    deck.wait(1);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_TRUE(attentionUp(deck));
+    deck.click("panel:ATTENTION_GETTERS/master_caut");
+    EXPECT_EQ(deck.step(), 2);
+}
+
 // A drill that lets go of the panel it held open closes that one, not the trainee's.
 TEST(PanelReach, HidingTheHeldPanelLeavesTheTraineesOpen) {
     DrillDeck deck({steps({R"(delay="1"><panel element="ELEC" state="visible"/>)",
