@@ -141,12 +141,6 @@ void ExpectedActions::mainDrillKeyFunction(DisplayObject& control, std::size_t k
         armed_.emplace_back(&control);
 }
 
-void ExpectedActions::release(DisplayObject& control) {
-    control.off(Pointer::Up, this);
-    if (const auto signal = ControlAccess::endOfAction(control))
-        control.off(*signal, this);
-}
-
 void ExpectedActions::mainDrillStartHandler(const Event& press) {
     auto& control = *press.currentTargetAs<DisplayObject>();
     control.off(Pointer::Down, this);
@@ -197,14 +191,14 @@ bool ExpectedActions::countKey(std::optional<std::size_t> key) {
     return ++pressKeyCount_ == numDrillKeys();
 }
 
-// The key is counted by now, so its controls go back to the trainee only for the keys that still
-// wait for them, of this runner or another.
+// The key is counted by now, so its controls stay with the trainee only for the keys that still
+// wait for them, of this runner or another; this runner hears no more from those it is done with.
 void ExpectedActions::completeKey(const XmlDrillKey& key) {
     const NamedTexts response{{"system-response", key.getSystemResponse()}};
     for (DisplayObject* control : commands_.mainDrillElementInitialise(
              key.getPanel().toUpper(), key.getElement(), response, rules_.heldPanel))
         if (!awaits(*control))
-            release(*control);
+            control->off(this);
 }
 
 void ExpectedActions::mainDrillStepDelayHandler() {

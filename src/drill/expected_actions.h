@@ -60,8 +60,6 @@ private:
     /// Arms every control of the key's drill name.
     void keyEventInitialize(std::size_t key);
     void mainDrillKeyFunction(DisplayObject& control, std::size_t key);
-    /// Stops listening for the end of an action on a control.
-    void release(DisplayObject& control);
     void mainDrillStartHandler(const Event& press);
     void mainDrillEndHandler(const Event& event);
     void mainDrillStepDelayHandler();
