@@ -10,16 +10,28 @@ PanelReach::PanelReach(PanelManager& panels, LiveKeys& keys)
     keys.onArmed = [this] { lookSoon(); };
 }
 
+PanelReach::~PanelReach() {
+    keys_.onArmed = [] {};
+}
+
+void PanelReach::lookSoon() {
+    if (!awaitedOutOfReach().isEmpty())
+        look_.start();
+}
+
+QString PanelReach::awaitedOutOfReach() const {
+    for (const DisplayObject* control : keys_.awaitedControls())
+        if (const DisplayObject* panel = control->parent();
+            panel && !PanelManager::hasHotspot(panel->name()))
+            return panel->name();
+    return {};
+}
+
 void PanelReach::bringBack() {
     if (const Panel* shown = panels_.getCurrentDisplayedPanel(); shown && shown->visible())
         return;
-    for (const DisplayObject* control : keys_.awaitedControls()) {
-        const DisplayObject* panel = control->parent();
-        if (panel && !PanelManager::hasHotspot(panel->name())) {
-            panels_.openPanel(panel->name());
-            return;
-        }
-    }
+    if (const QString panel = awaitedOutOfReach(); !panel.isEmpty())
+        panels_.openPanel(panel);
 }
 
 } // namespace a320

@@ -13,11 +13,15 @@ class PanelManager;
 class PanelReach : public QObject {
 public:
     PanelReach(PanelManager& panels, LiveKeys& keys);
+    ~PanelReach() override;
+    Q_DISABLE_COPY_MOVE(PanelReach)
 
 private:
     /// Looks once the handler that closed a panel is over, since the drill opens and closes panels
     /// unseen within one handler.
-    void lookSoon() { look_.start(); }
+    void lookSoon();
+    /// The panel out of reach that a live key waits on, if there is one.
+    QString awaitedOutOfReach() const;
     void bringBack();
 
     PanelManager& panels_;
