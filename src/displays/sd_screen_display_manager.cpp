@@ -8,6 +8,7 @@ void SDScreenDisplayManager::initSDScreen(const QString& pageId, const QString& 
     writeLayer(pageId, layer.toUpper());
     if (displays_.find(currentSDScreen_))
         displays_.closeDisplay(currentSDScreen_);
+    currentSDScreen_.clear();
     for (const QString& page : {default_, systemSelected_, userSelected_})
         if (!page.isEmpty())
             currentSDScreen_ = page;

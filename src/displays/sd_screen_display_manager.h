@@ -20,7 +20,7 @@ public:
     /// trainee's.
     void initSDScreen(const QString& pageId, const QString& layer);
 
-    /// The page chosen last; empty before the first.
+    /// The page that shows; empty while no layer names one.
     const QString& currentSDScreen() const { return currentSDScreen_; }
     void setCurrentSDScreen(const QString& pageId) { currentSDScreen_ = pageId; }
 

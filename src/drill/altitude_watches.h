@@ -7,7 +7,8 @@ namespace a320 {
 
 class EventDispatch;
 
-/// Holds conditional keys back until a PFD reports their altitude. A watch outlasts its step.
+/// Holds conditional keys back until a PFD reports their altitude. A watch lasts until it is
+/// cleared, which its runner does when the step ends.
 class AltitudeWatches : public QObject {
 public:
     using Callback = std::function<void(const XmlDrillKey&)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/panel_reach.h"
 #include "drill/xml_default_phase_bridge.h"
 #include "drill/xml_parallel_drill_bridge.h"
 
@@ -26,6 +27,7 @@ public:
                                           &XmlDrillSteps::getParallel1Status};
     XmlParallelDrill2Bridge parallelDrill2{context, panelCommands, parallelGraphicControl2,
                                            &XmlDrillSteps::getParallel2Status};
+    PanelReach reach{context.panels, panelCommands.liveKeys};
 };
 
 } // namespace a320

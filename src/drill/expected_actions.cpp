@@ -10,9 +10,16 @@ ExpectedActions::ExpectedActions(DrillContext& context, PanelCommands& commands,
     : context_(context), commands_(commands), rules_(std::move(rules)),
       watches_(context,
                [this](const XmlDrillKey& key) {
-                   keyEventInitialize(key.getPanel().toUpper(), key.getElement());
+                   if (const auto index = indexOf(key))
+                       keyEventInitialize(*index);
                }),
-      stepDelayTimer_(0, Timer::Once, [this] { stepDelayComplete(); }) {}
+      stepDelayTimer_(0, Timer::Once, [this] { stepDelayComplete(); }) {
+    commands_.liveKeys.add(*this);
+}
+
+ExpectedActions::~ExpectedActions() {
+    commands_.liveKeys.remove(*this);
+}
 
 void ExpectedActions::beginStep(const XmlDrillSteps& step) {
     endStep();
@@ -24,15 +31,46 @@ void ExpectedActions::beginStep(const XmlDrillSteps& step) {
 
 void ExpectedActions::endStep() {
     stepDelayTimer_.stop();
+    // A conditional key whose altitude comes later belongs to no step then.
+    watches_.clear();
     step_ = nullptr;
     counted_.clear();
     pressKeyCount_ = 0;
     ++run_;
+    // A control of the step left behind would move a later step on, or Play, or another drill.
+    for (const auto& [key, control] : std::exchange(live_, {})) {
+        if (control) {
+            control->off(this);
+            commands_.liveKeys.settle(*control);
+        }
+    }
+}
+
+bool ExpectedActions::awaits(const DisplayObject& control) const {
+    return std::ranges::any_of(
+        live_, [&](const auto& arm) { return arm.second == &control && !counted_[arm.first]; });
+}
+
+std::vector<DisplayObject*> ExpectedActions::awaited() const {
+    std::vector<DisplayObject*> controls;
+    for (const auto& [key, control] : live_)
+        if (control && !counted_[key])
+            controls.push_back(control);
+    return controls;
+}
+
+std::optional<std::size_t> ExpectedActions::indexOf(const XmlDrillKey& key) const {
+    if (!step_)
+        return std::nullopt;
+    const std::vector<XmlDrillKey>& keys = step_->getKeys();
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        if (&keys[index] == &key)
+            return index;
+    return std::nullopt;
 }
 
 void ExpectedActions::reset() {
     endStep();
-    watches_.clear();
     for (DisplayObject* control : std::exchange(armed_, {})) {
         if (control) {
             control->off(this);
@@ -55,7 +93,7 @@ void ExpectedActions::mainDrillKeyHandler() {
         } else if (type.isEmpty() && panelId == PanelManager::FMGC) {
             mcduKeyHandler(key, index);
         } else if (type.isEmpty() || type == u"OPTIONAL") {
-            keyEventInitialize(panelId, key.getElement());
+            keyEventInitialize(index);
         }
     }
 }
@@ -66,7 +104,7 @@ void ExpectedActions::mcduKeyHandler(const XmlDrillKey& key, std::size_t index) 
     const auto pending = [this, index, run = run_] { return run == run_ && !counted_[index]; };
     // A key that the MCDU hands back is this drill's to judge, whichever drill this is.
     if (!context_.mcdu->drillKeyHandler(key, {this, run_, pending}, rules_.mcduCounter(index)))
-        keyEventInitialize(PanelManager::FMGC, key.getElement());
+        keyEventInitialize(index);
 }
 
 bool ExpectedActions::countMcduKey(std::size_t key) {
@@ -80,12 +118,20 @@ bool ExpectedActions::countMcduKey(std::size_t key) {
     return countKey(key) && !delayed;
 }
 
-void ExpectedActions::keyEventInitialize(const QString& panelId, const QString& name) {
-    for (DisplayObject* control : commands_.controlsNamed(panelId, name, rules_.heldPanel))
-        mainDrillKeyFunction(*control);
+void ExpectedActions::keyEventInitialize(std::size_t key) {
+    const XmlDrillKey& expected = step_->getKeys()[key];
+    for (DisplayObject* control : commands_.controlsNamed(expected.getPanel().toUpper(),
+                                                          expected.getElement(), rules_.heldPanel))
+        mainDrillKeyFunction(*control, key);
+    commands_.liveKeys.onArmed();
 }
 
-void ExpectedActions::mainDrillKeyFunction(DisplayObject& control) {
+void ExpectedActions::mainDrillKeyFunction(DisplayObject& control, std::size_t key) {
+    const bool armedAlready = std::ranges::any_of(
+        live_, [&](const auto& arm) { return arm.first == key && arm.second == &control; });
+    if (armedAlready)
+        return;
+    live_.emplace_back(key, &control);
     ControlAccess::unlock(control);
     if (!ControlAccess::confirmsItself(control))
         control.on(Pointer::Down, this, &ExpectedActions::mainDrillStartHandler);
@@ -93,12 +139,6 @@ void ExpectedActions::mainDrillKeyFunction(DisplayObject& control) {
         control.on(*signal, this, &ExpectedActions::mainDrillEndHandler);
     if (!CoreHelper::findInArray(armed_, &control))
         armed_.emplace_back(&control);
-}
-
-void ExpectedActions::release(DisplayObject& control) {
-    control.off(Pointer::Up, this);
-    if (const auto signal = ControlAccess::endOfAction(control))
-        control.off(*signal, this);
 }
 
 void ExpectedActions::mainDrillStartHandler(const Event& press) {
@@ -151,11 +191,14 @@ bool ExpectedActions::countKey(std::optional<std::size_t> key) {
     return ++pressKeyCount_ == numDrillKeys();
 }
 
+// The key is counted by now, so its controls stay with the trainee only for the keys that still
+// wait for them, of this runner or another; this runner hears no more from those it is done with.
 void ExpectedActions::completeKey(const XmlDrillKey& key) {
     const NamedTexts response{{"system-response", key.getSystemResponse()}};
     for (DisplayObject* control : commands_.mainDrillElementInitialise(
              key.getPanel().toUpper(), key.getElement(), response, rules_.heldPanel))
-        release(*control);
+        if (!awaits(*control))
+            control->off(this);
 }
 
 void ExpectedActions::mainDrillStepDelayHandler() {
@@ -166,6 +209,7 @@ void ExpectedActions::mainDrillStepDelayHandler() {
 }
 
 void ExpectedActions::stepDelayComplete() {
+    std::fill(counted_.begin(), counted_.end(), true);
     for (const XmlDrillKey& key : step_->getKeys())
         completeKey(key);
     completeStep();

@@ -11,7 +11,7 @@ namespace a320 {
 ///
 /// A delay that is not forced ends with the first action, right or wrong; a forced one ends only
 /// with its time. The end of either completes every key.
-class ExpectedActions : public QObject {
+class ExpectedActions : public QObject, public KeyHolder {
 public:
     /// Where the main runner and the parallel ones differ.
     struct Rules {
@@ -26,18 +26,19 @@ public:
     };
 
     ExpectedActions(DrillContext& context, PanelCommands& commands, Rules rules);
+    ~ExpectedActions() override;
+    Q_DISABLE_COPY_MOVE(ExpectedActions)
 
     /// Arms the step, which has to live until reset(), and starts its delay.
     void beginStep(const XmlDrillSteps& step);
-    /// Nothing is judged until the next step. Controls stay as they are.
+    /// Nothing is judged until the next step. The controls that the step waited for go back to
+    /// the trainee only where another runner's key waits for them.
     void endStep();
     /// Also takes back every control that was ever armed.
     void reset();
 
-    /// Arms every control of that drill name.
-    void keyEventInitialize(const QString& panelId, const QString& name);
-    /// Stops listening for the end of an action on a control that the drill has set.
-    void release(DisplayObject& control);
+    bool awaits(const DisplayObject& control) const override;
+    std::vector<DisplayObject*> awaited() const override;
 
     /// Counts a key that was judged elsewhere, or without one any key. Says whether that was the
     /// last.
@@ -56,13 +57,17 @@ public:
 private:
     void mainDrillKeyHandler();
     void mcduKeyHandler(const XmlDrillKey& key, std::size_t index);
-    void mainDrillKeyFunction(DisplayObject& control);
+    /// Arms every control of the key's drill name.
+    void keyEventInitialize(std::size_t key);
+    void mainDrillKeyFunction(DisplayObject& control, std::size_t key);
     void mainDrillStartHandler(const Event& press);
     void mainDrillEndHandler(const Event& event);
     void mainDrillStepDelayHandler();
     void stepDelayComplete();
     bool satisfies(const DisplayObject& control, const XmlDrillKey& key) const;
     void completeKey(const XmlDrillKey& key);
+    /// The index of a key of the running step, if it is one.
+    std::optional<std::size_t> indexOf(const XmlDrillKey& key) const;
 
     DrillContext& context_;
     PanelCommands& commands_;
@@ -73,6 +78,9 @@ private:
     std::vector<bool> counted_;
     int pressKeyCount_ = 0;
     std::uint64_t run_ = 0;
+    /// The controls that the step's keys, by index, have armed.
+    std::vector<std::pair<std::size_t, QPointer<DisplayObject>>> live_;
+    /// Every control ever armed, to be taken back at reset.
     std::vector<QPointer<DisplayObject>> armed_;
 };
 

@@ -16,8 +16,7 @@ void PanelCommands::initialiseDrillElements(const std::vector<XmlDrillElement>& 
         const QString name = command.getName();
         const NamedTexts parameters = command.getParameters();
         if (!name.isEmpty()) {
-            for (DisplayObject* control : mainDrillElementInitialise(panelId, name, parameters))
-                onControlSet(*control);
+            mainDrillElementInitialise(panelId, name, parameters);
         } else if (!parameters.empty()) {
             showOrClosePanel(panelId, parameters.front().second);
         }
@@ -31,9 +30,12 @@ void PanelCommands::showOrClosePanel(const QString& panelId, const QString& stat
     if (state == u"visible") {
         currentOpenPanal = context_.panels.openPanel(entry->type).name();
     } else if (currentOpenPanal == panelId) {
-        context_.panels.closePanel();
+        // The trainee may have opened another panel over the held one: that one stays.
+        if (context_.displayedPanel() == panelId)
+            context_.panels.closePanel();
         currentOpenPanal.clear();
-        lastOpenPanal.clear();
+        if (lastOpenPanal == panelId)
+            lastOpenPanal.clear();
     }
 }
 
@@ -47,8 +49,11 @@ std::vector<DisplayObject*> PanelCommands::mainDrillElementInitialise(const QStr
         context_.reopenPanel(currentOpenPanal);
     const std::vector<DisplayObject*> controls = controlsNamed(panelId, name, held);
     for (DisplayObject* control : controls) {
-        ControlAccess::lock(*control);
-        if (context_.mcdu && panelId == PanelManager::FMGC)
+        // What a control shows is the drill's to set; whether a waiting key may be met is not.
+        const bool awaited = liveKeys.awaited(*control);
+        if (!awaited)
+            ControlAccess::lock(*control);
+        if (context_.mcdu && panelId == PanelManager::FMGC && !awaited)
             context_.mcdu->disableKeyboard();
         for (const auto& [command, value] : parameters)
             if (!value.isEmpty())

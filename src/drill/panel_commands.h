@@ -2,6 +2,7 @@
 
 #include "drill/drill_context.h"
 #include "drill/files/drill_steps.h"
+#include "drill/live_keys.h"
 
 namespace a320 {
 
@@ -16,8 +17,8 @@ public:
     explicit PanelCommands(DrillContext& context) : context_(context) {}
 
     void initialiseDrillElements(const std::vector<XmlDrillElement>& commands);
-    /// Takes every control of that drill name from the trainee and applies the parameters to it.
-    /// Gives those controls.
+    /// Applies the parameters to every control of that drill name, and takes from the trainee
+    /// those that no live key waits for. Gives those controls.
     std::vector<DisplayObject*> mainDrillElementInitialise(const QString& panelId,
                                                            const QString& name,
                                                            const NamedTexts& parameters,
@@ -29,8 +30,8 @@ public:
     /// A knob reports every turn, also one that a drill makes: that is no action of the trainee.
     bool settingControl() const { return settingControl_; }
 
-    /// Called for every control that a `panel` element has set.
-    std::function<void(DisplayObject&)> onControlSet = [](DisplayObject&) {};
+    /// The keys of every runner, which decide whether the trainee may work a control.
+    LiveKeys liveKeys;
 
     /// The panel that the drill holds open.
     QString currentOpenPanal;

@@ -9,6 +9,7 @@
 #include "panels/pedestal/ecam_switching_panel.h"
 #include "trainer/help_box.h"
 #include "trainer/info_box.h"
+#include "trainer/trainer_buttons.h"
 
 #include <QScopedValueRollback>
 
@@ -17,9 +18,7 @@ namespace a320 {
 XmlMainDrillBridge::XmlMainDrillBridge(DrillContext& context, PanelCommands& commands,
                                        XmlGraphicControlBridge& graphics)
     : context_(context), commands_(commands), graphics_(graphics),
-      actions_(context, commands, rules()) {
-    commands.onControlSet = [this](DisplayObject& control) { actions_.release(control); };
-}
+      actions_(context, commands, rules()) {}
 
 ExpectedActions::Rules XmlMainDrillBridge::rules() {
     const auto mcduCounter = [this](std::size_t key) {
@@ -76,6 +75,7 @@ void XmlMainDrillBridge::advance() {
 void XmlMainDrillBridge::executeMainDrillData(const XmlDrillSteps& step) {
     const QScopedValueRollback starting(commands_.startingStep, true);
     actions_.endStep();
+    withdrawPlay();
     auto& helpBox = context_.deskChild<HelpBox>("helpBox");
     if (helpBox.helpPin().HelpPinButtonState() == HelpPinButton::OFF)
         helpBox.hide();
@@ -160,8 +160,23 @@ void XmlMainDrillBridge::mainDrillInfoboxHandler(const XmlDrillSteps& step) {
 }
 
 void XmlMainDrillBridge::armPlay() {
-    armedPlay_ = &context_.deskChild<PlayButton>("btnPlay");
+    auto& play = context_.deskChild<PlayButton>("btnPlay");
+    // The desk offers Play for the start of the drill; a later step's Play key offers it again.
+    if (currentStepID_ > 0 && !play.visible())
+        play.initialise();
+    armedPlay_ = &play;
     armedPlay_->on(Pointer::Click, this, &XmlMainDrillBridge::onDrillStartHandler);
+}
+
+// Play starts the drill, or answers a step's Play key. Once the step that offered it is left, by a
+// delay, the MCDU or the recall, it goes as a click would have taken it, and Restart comes.
+void XmlMainDrillBridge::withdrawPlay() {
+    auto& play = context_.deskChild<PlayButton>("btnPlay");
+    if (!armedPlay_ && (currentStepID_ == 0 || !play.visible()))
+        return;
+    disarmPlay();
+    play.withhold();
+    context_.deskChild<RestartButton>("btnRestart").initialise();
 }
 
 void XmlMainDrillBridge::onDrillStartHandler() {

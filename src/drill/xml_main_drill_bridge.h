@@ -23,10 +23,6 @@ public:
     int numDrillKeys() const { return actions_.numDrillKeys(); }
     int pressKeyCount() const { return actions_.pressKeyCount(); }
 
-    /// Arms every control of that drill name, to be judged against the step's keys.
-    void keyEventInitialize(const QString& panelId, const QString& name) {
-        actions_.keyEventInitialize(panelId, name);
-    }
     /// Counts a key that the MCDU has judged. The last one ends the step, whatever delay runs.
     void countMcduKey(std::optional<std::size_t> key);
 
@@ -50,6 +46,7 @@ private:
     void armPlay();
     void onDrillStartHandler();
     void disarmPlay();
+    void withdrawPlay();
 
     DrillContext& context_;
     PanelCommands& commands_;

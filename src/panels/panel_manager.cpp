@@ -2,6 +2,7 @@
 
 #include "core/core_helper.h"
 #include "panels/overview/flight_deck_panel_set.h"
+#include "panels/overview/hotspots.h"
 #include "panels/panel_classes.h"
 #include "stage/stage.h"
 #include "stage/tweens.h"
@@ -53,6 +54,12 @@ QPointF PanelManager::positionOf(const QString& id) {
         if (id == QLatin1String(known.id))
             return known.position;
     throw Error("PanelManager: positionOf: unknown panel ID '" + id + "'");
+}
+
+bool PanelManager::hasHotspot(const QString& id) {
+    return std::ranges::any_of(hotspots, [&](const Hotspot& spot) {
+        return spot.opensPanel() && id == QLatin1String(spot.id);
+    });
 }
 
 Panel* PanelManager::createPanel(const QString& id) {
@@ -118,6 +125,7 @@ void PanelManager::resetAllPanels() {
 void PanelManager::onPanelClosing() {
     if (panelClosingSelf_ && mcGuide_)
         mcGuide_->hide();
+    dispatch(EVENT_PANEL_CLOSED);
 }
 
 void PanelManager::onMouseDownStage(const PointerEvent& event) {

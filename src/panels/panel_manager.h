@@ -7,7 +7,8 @@
 namespace a320 {
 
 /// Creates the cockpit panels on first use, keeps them across flight desks, and shows one at a
-/// time. Sends EVENT_PANEL_OPENING.
+/// time. Sends EVENT_PANEL_OPENING, and EVENT_PANEL_CLOSED whenever a panel has closed, by itself
+/// or not.
 class PanelManager : public EventDispatcher {
 public:
     static constexpr auto ACP_RMP_1 = "ACP_RMP_1";
@@ -56,6 +57,10 @@ public:
     static constexpr auto WX_RADAR = "WX_RADAR";
 
     static constexpr EventType EVENT_PANEL_OPENING = "EVENT_PANEL_OPENING";
+    static constexpr EventType EVENT_PANEL_CLOSED = "EVENT_PANEL_CLOSED";
+
+    /// Whether the overview picture has a hotspot by which the trainee opens the panel.
+    static bool hasHotspot(const QString& id);
 
     using Factory = std::function<std::unique_ptr<Panel>()>;
 

@@ -31,5 +31,17 @@ TEST(SdPage, ADrillsPageThatIsNoDisplayStillPutsOutTheTraineesKey) {
     EXPECT_TRUE(deck.find("display:FUEL").shown());
 }
 
+// With no page of the drill's beneath it, the trainee's page goes with its key.
+TEST(SdPage, ASecondPressPutsOutTheKeyAndItsPage) {
+    DrillDeck deck;
+    deck.open("ECAM_SWITCHING");
+    deck.click("panel:ECAM_SWITCHING/fuel");
+    EXPECT_TRUE(lit(deck, "fuel"));
+    EXPECT_TRUE(deck.find("display:FUEL").shown());
+    deck.click("panel:ECAM_SWITCHING/fuel");
+    EXPECT_FALSE(lit(deck, "fuel"));
+    EXPECT_FALSE(deck.find("display:FUEL").shown());
+}
+
 } // namespace
 } // namespace a320

@@ -230,7 +230,7 @@ TEST_F(SidePages, TheDecisionFormShowsTheTraineesChoicesUntilItIsReset) {
     EXPECT_EQ(frames(), std::vector({1, 1, 1, 1, 2, 2}));
     EXPECT_EQ(labelOf("intentionMc"), "DIVERT TO JERSEY");
     EXPECT_EQ(part<TextField>("selectedTxt").text(), "DIVERT");
-    EXPECT_EQ(frameOf("continueBtn"), 2);
+    EXPECT_EQ(frameOf("continueBtn"), 1);
 }
 
 TEST_F(SidePages, ADecisionFileThatDoesNotFitNamesItsFault) {

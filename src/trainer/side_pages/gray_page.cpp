@@ -144,6 +144,9 @@ void GrayPage::showLabels() {
 }
 
 void GrayPage::showXML() {
+    // The intention reads the divert again, so no other decision may stay lit beside it.
+    if (SwitchButton* chosen = std::exchange(choice_, nullptr))
+        chosen->selectOff();
     showIntention(defaultIntention);
     dropDown().setListData(file_.divertItems);
     for (int row = 0; const DecisionFile::Task& task : file_.tasks)

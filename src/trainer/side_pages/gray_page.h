@@ -17,7 +17,7 @@ public:
 
     /// Fills the form, at every load, and resets it.
     void showXML(const QByteArray& file) override;
-    /// Only resets the form. The slider and a choice to continue or go back stay as they are.
+    /// Only resets the form, the decision included. The slider stays as it is.
     void showXML();
 
     Slider& slider() const;

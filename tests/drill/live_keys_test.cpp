@@ -1,0 +1,183 @@
+#include "controls/panel_control.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+
+#include <gmock/gmock.h>
+
+namespace a320 {
+namespace {
+
+bool operable(Deck& deck, const QString& control) {
+    return deck.get<PanelControl>("panel:" + control).accessible();
+}
+
+/// By its drill name, which need not be its instance name.
+bool operable(Deck& deck, const QString& panel, const QString& name) {
+    const MappingEntry* entry = deck.trainer().nameTables.PANEL_OBJECT_MAPPING.find(panel);
+    const auto row = std::ranges::find(entry->elements, name,
+                                       [](const MappingRow& row) { return row.xmlData.name; });
+    const auto* control = dynamic_cast<const PanelControl*>(row->object());
+    return control && control->accessible();
+}
+
+std::map<QString, QString> parallelDrill(const QString& steps) {
+    return {{"parallel_drill1", "<p><steps>" + steps + "</steps></p>"},
+            {"parallel_graphic_control1", "<p/>"}};
+}
+
+/// One kind of key, the panel command that the other drill gives on its control, and how the
+/// trainee meets the key.
+struct Cell {
+    const char* what;
+    QString panel;
+    QString name;
+    QString position;
+    QString command;
+};
+
+const Cell cells[] = {
+    {"switch, user-set", "SERVICES", "man_vs_ctl", "3", R"(user-set="POSITION_1")"},
+    {"switch, system-set", "SERVICES", "man_vs_ctl", "3", R"(system-set="on")"},
+    {"push-button, system-set", "FUEL", "l_tk_pump1", "", R"(system-set="off")"},
+    {"push-button, user-set", "FUEL", "l_tk_pump1", "", R"(user-set="on")"},
+    {"knob position", "EIS_SWITCHING", "att_hdg", "2", R"(user-set="0")"},
+    {"continuous knob", "SERVICES", "ldg_elev", "1000", R"(user-set="-2000")"},
+    {"lever", "FLAP_LEVER", "flap_lever", "FLAP_3", R"(user-set="FLAP_1")"},
+    {"guarded control", "OXYGEN", "mask_man_on", "", R"(system-set="on")"},
+    {"master switch", "ENG_MASTER_SWITCHES", "eng2_master_switch", "OFF", R"(user-set="ON")"},
+    {"no command, only named", "FUEL", "l_tk_pump1", "", ""},
+    {"its panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="FUEL" state="visible"/>)"},
+    {"another panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="ELEC" state="visible"/>)"},
+};
+
+QString key(const Cell& cell, const QString& extra = {}) {
+    const QString position = cell.position.isEmpty() ? "" : R"( position=")" + cell.position + '"';
+    return QString(R"(<key action="%1.%2"%3%4/>)").arg(cell.panel, cell.name, position, extra);
+}
+
+QString command(const Cell& cell) {
+    if (cell.command.startsWith('<'))
+        return cell.command;
+    return QString(R"(<panel element="%1.%2" %3/>)").arg(cell.panel, cell.name, cell.command);
+}
+
+// A panel command of one drill never takes away a control that the other drill waits for: the
+// control stays operable and the trainee's action counts, for the main drill and a parallel one.
+TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAWaitingControlOperable) {
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        {
+            SCOPED_TRACE("the main drill waits, a parallel drill commands");
+            DrillDeck deck(
+                {.steps = steps({R"(delay="0.2">)", R"(parallel1="true">)" + key(cell), ">"}),
+                 .files = parallelDrill(R"(<drill step="1" delay="1"/>
+                                <drill step="2">)" +
+                                        command(cell) + "</drill>")});
+            deck.wait(1.5);
+            ASSERT_EQ(deck.step(), 1);
+            EXPECT_TRUE(operable(deck, cell.panel, cell.name));
+            Trainee(deck).operate(cell.panel, cell.name, cell.position);
+            EXPECT_EQ(deck.step(), 2);
+        }
+        {
+            SCOPED_TRACE("a parallel drill waits, the main drill commands");
+            DrillDeck deck({.steps = steps({R"(delay="0.2">)", R"(parallel1="true" delay="0.5">)",
+                                            "delay=\"0.5\">" + command(cell), ">"}),
+                            .files = parallelDrill(R"(<drill step="1">)" + key(cell) +
+                                                   R"(</drill><drill step="2">
+                                <key action="ELEC.gen1"/></drill>)")});
+            deck.wait(0.9);
+            ASSERT_EQ(deck.step(), 2);
+            EXPECT_TRUE(operable(deck, cell.panel, cell.name));
+            Trainee(deck).operate(cell.panel, cell.name, cell.position);
+            EXPECT_TRUE(operable(deck, "ELEC/gen1"));
+        }
+    }
+}
+
+// A conditional key, once its altitude has armed it, is as safe from the other drill's commands.
+TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAnArmedConditionalKeyOperable) {
+    DrillDeck deck({.steps = steps({R"(delay="0.2">)", R"(parallel1="true">
+                        <key action="ELEC.gen1" c_type="conditional" screen="FO_PFD"
+                             element="altimeter_tape" value="1000"/>)",
+                                    ">"}),
+                    .graphics = climbingFoTape(10, 10000),
+                    .files = parallelDrill(R"(<drill step="1" delay="2"/><drill step="2">
+                        <panel element="ELEC.gen1" system-set="on"/></drill>)")});
+    deck.wait(0.5);
+    EXPECT_FALSE(operable(deck, "ELEC", "gen1"));
+    deck.wait(2);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_TRUE(operable(deck, "ELEC/gen1"));
+    Trainee(deck).operate("ELEC", "gen1");
+    EXPECT_EQ(deck.step(), 2);
+}
+
+// When one drill's key on a control is done, by the trainee or by its delay, the control stays
+// operable for the other drill that still waits for it.
+TEST(LiveKeys, OneDrillsFinishedKeyLeavesTheControlToTheOther) {
+    for (const QString parallel : {R"(delay="0.5")", R"(delay="0.5" forced-delay="true")", ""}) {
+        SCOPED_TRACE(parallel.toStdString());
+        DrillDeck deck({.steps = steps({R"(delay="0.2">)",
+                                        R"(parallel1="true"><key action="FUEL.l_tk_pump1"/>
+                                            <key action="FUEL.l_tk_pump2"/>)",
+                                        ">"}),
+                        .files = parallelDrill(R"(<drill step="1" )" + parallel +
+                                               R"(><key action="FUEL.l_tk_pump1"/></drill>)")});
+        deck.wait(0.8);
+        ASSERT_EQ(deck.step(), 1);
+        Trainee trainee(deck);
+        if (parallel.isEmpty())
+            trainee.operate("FUEL", "l_tk_pump1");
+        else
+            trainee.operate("FUEL", "l_tk_pump2");
+        EXPECT_EQ(deck.step(), 1);
+        EXPECT_EQ(operable(deck, "FUEL/l_tk_pump1"), !parallel.isEmpty());
+        trainee.operate("FUEL", parallel.isEmpty() ? "l_tk_pump2" : "l_tk_pump1");
+        EXPECT_EQ(deck.step(), 2);
+    }
+}
+
+// A step left by its delay or by Play leaves its controls behind for no later step: a press on
+// one neither moves a keyless step on nor finds it operable.
+TEST(LiveKeys, AStepLeftBehindLeavesNoControlArmed) {
+    const std::pair<QString, std::function<void(Deck&)>> roads[] = {
+        {R"(delay="1"><key action="ELEC.gen1"/>)", [](Deck& deck) { deck.wait(1.1); }},
+        {R"(><key action="ELEC.gen1"/> <key action="PLAY"/>)",
+         [](Deck& deck) { Trainee(deck).play(); }},
+    };
+    for (const auto& [first, leave] : roads) {
+        SCOPED_TRACE(first.toStdString());
+        DrillDeck deck({steps({first, ">", ">"})});
+        leave(deck);
+        ASSERT_EQ(deck.step(), 1);
+        EXPECT_FALSE(deck.find("desk/btnPlay").shown());
+        EXPECT_FALSE(operable(deck, "ELEC/gen1"));
+        Trainee(deck).operate("ELEC", "gen1");
+        EXPECT_EQ(deck.step(), 1);
+    }
+}
+
+// Once its step is left, by a delay or otherwise, Play is withdrawn as its click would withdraw
+// it; a Play key of a later step offers it again.
+TEST(LiveKeys, PlayGoesWithItsStep) {
+    DrillDeck deck({steps({R"(delay="2"><key action="PLAY"/>)", R"(><key action="ELEC.gen1"/>)",
+                           R"(><key action="PLAY"/>)", ">"})});
+    const auto offered = [&](const char* button) {
+        return deck.find(QString("desk/") + button).shown();
+    };
+    EXPECT_TRUE(offered("btnPlay"));
+    deck.wait(2.1);
+    ASSERT_EQ(deck.step(), 1);
+    EXPECT_FALSE(offered("btnPlay"));
+    EXPECT_TRUE(offered("btnRestart"));
+    Trainee(deck).operate("ELEC", "gen1");
+    ASSERT_EQ(deck.step(), 2);
+    EXPECT_TRUE(offered("btnPlay"));
+    Trainee(deck).play();
+    EXPECT_EQ(deck.step(), 3);
+}
+
+} // namespace
+} // namespace a320
