@@ -168,7 +168,17 @@ void ExpectedActions::mainDrillStepDelayHandler() {
 void ExpectedActions::stepDelayComplete() {
     for (const XmlDrillKey& key : step_->getKeys())
         completeKey(key);
-    completeStep();
+    // The delay counts the MCDU keys that still waited for a text, which take it as a press does.
+    bool textWaited = false;
+    for (std::size_t index = 0; index < counted_.size(); ++index) {
+        const XmlDrillKey& key = step_->getKeys()[index];
+        textWaited |= !counted_[index] && key.getPanel().toUpper() == PanelManager::FMGC &&
+                      !key.getScratchPad().value_or("").isEmpty();
+    }
+    endStep();
+    if (textWaited && context_.mcdu)
+        context_.mcdu->clearScratchPad();
+    rules_.onStepComplete();
 }
 
 void ExpectedActions::completeStep() {
