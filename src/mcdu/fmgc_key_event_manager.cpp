@@ -39,6 +39,8 @@ struct FmgcKeyEventManager::Expected {
         return number ? lineSelectKey(QString::number(*number), key.keyElement) : QString();
     }
     [[nodiscard]] bool live() const { return !withdrawn && key.pending(); }
+    /// A list key that still waits, while its list is there.
+    [[nodiscard]] bool liveOnList() const { return live() && isListKey && list; }
 
     McduDrillKey key;
     bool isListKey = false;
@@ -185,16 +187,15 @@ void FmgcKeyEventManager::reopenForWaitingKeys() {
 void FmgcKeyEventManager::keepOpenForWaitingKeys() {
     for (const auto& [drill, expectation] : expectations_)
         for (const auto& expected : expectation->keys)
-            if (expected->live() && expected->isListKey && expected->list)
+            if (expected->liveOnList())
                 openForListKey(*expected);
     keepOpenForText();
 }
 
 bool FmgcKeyEventManager::waitsForListKey() const {
     return std::ranges::any_of(expectations_, [](const auto& entry) {
-        return std::ranges::any_of(entry.second->keys, [](const auto& expected) {
-            return expected->live() && expected->isListKey && expected->list;
-        });
+        return std::ranges::any_of(entry.second->keys,
+                                   [](const auto& expected) { return expected->liveOnList(); });
     });
 }
 

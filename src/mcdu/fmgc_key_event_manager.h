@@ -47,7 +47,6 @@ public:
                         const FmgcGraphicControlBridge& pages);
     ~FmgcKeyEventManager() override;
 
-    void initialise(EventDispatcher& stage) { stage_ = &stage; }
     /// Binds the keys (initialisePanelObjectData). This opens the MCDU unseen, which empties the
     /// scratchpad, and leaves no panel open.
     void init();
@@ -95,7 +94,6 @@ private:
     McduKeyboardManager& keyboard_;
     ScratchPad& scratchPad_;
     const FmgcGraphicControlBridge& pages_;
-    QPointer<EventDispatcher> stage_;
     std::map<Drill, std::unique_ptr<Expectation>> expectations_;
 };
 

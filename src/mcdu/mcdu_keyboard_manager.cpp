@@ -97,7 +97,6 @@ void McduKeyboardManager::toggleSign() {
 }
 
 void McduKeyboardManager::initialise(EventDispatcher& stage) {
-    stage_ = &stage;
     stage.on(Keyboard::Down, this, &McduKeyboardManager::onKeyDown);
 }
 

@@ -89,7 +89,6 @@ private:
     const std::vector<MappingRow>& keys_;
     ScratchPad& scratchPad_;
     McduDisplayManager& display_;
-    QPointer<EventDispatcher> stage_;
     bool enabled_ = false;
     bool listening_ = false;
     /// Further presses of +/- turn the sign that it has just typed.
