@@ -166,8 +166,6 @@ void ExpectedActions::mainDrillStepDelayHandler() {
 }
 
 void ExpectedActions::stepDelayComplete() {
-    for (const XmlDrillKey& key : step_->getKeys())
-        completeKey(key);
     // The delay counts the MCDU keys that still waited for a text, which take it as a press does.
     bool textWaited = false;
     for (std::size_t index = 0; index < counted_.size(); ++index) {
@@ -175,6 +173,8 @@ void ExpectedActions::stepDelayComplete() {
         textWaited |= !counted_[index] && key.getPanel().toUpper() == PanelManager::FMGC &&
                       !key.getScratchPad().value_or("").isEmpty();
     }
+    for (const XmlDrillKey& key : step_->getKeys())
+        completeKey(key);
     endStep();
     if (textWaited && context_.mcdu)
         context_.mcdu->clearScratchPad();
