@@ -283,6 +283,18 @@ TEST(McduKeyFamily, ADelayThatEndsOneDrillsStepLeavesTheEntryTypedForAnotherDril
     EXPECT_EQ(drill.step(), 2);
 }
 
+// An optional MCDU key is armed as any other control, and its text is not read: here the trainee
+// types for the parallel drill's key.
+TEST(McduKeyFamily, AnOptionalKeyCountsWhateverTheScratchpadHolds) {
+    ParallelMcduDrill drill(R"(<key action="FMGC.lsk2L" scratchpad="AB" c_type="OPTIONAL"/>)",
+                            key("lsk4R", "XY"));
+    drill.type("xy");
+    ASSERT_EQ(drill.scratchPad(), "XY");
+    drill.press("lsk2L");
+    EXPECT_EQ(drill.step(), 2);
+    EXPECT_EQ(drill.scratchPad(), "XY");
+}
+
 /// A key that shares a step, or the time of a step, with another on the flight plan's seven rows,
 /// of which five show.
 const Kind sharers[] = {
