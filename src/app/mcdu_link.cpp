@@ -30,13 +30,13 @@ bool McduLink::drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
                                             std::move(gotoNextStep), std::move(owner.pending)});
 }
 
-// The keyboard stays open, with the trainee's entry, while a drill still waits for a text.
+// The keyboard stays open, with the trainee's entry, while a drill still waits for a text, and the
+// arrows while one waits for a list key.
 void McduLink::disableKeyboard() {
     mcdu_.keyboard.keyCounted();
-    if (mcdu_.drillKeys.waitsForText())
-        mcdu_.drillKeys.keepOpenForText();
-    else
+    if (!mcdu_.drillKeys.waitsForText() && !mcdu_.drillKeys.waitsForListKey())
         mcdu_.keyboard.setEnabled(false);
+    mcdu_.drillKeys.keepOpenForWaitingKeys();
 }
 
 // What the trainee is typing for another drill's key stays.

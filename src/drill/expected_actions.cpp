@@ -209,10 +209,20 @@ void ExpectedActions::mainDrillStepDelayHandler() {
 }
 
 void ExpectedActions::stepDelayComplete() {
+    // The delay counts the MCDU keys that still waited for a text, which take it as a press does.
+    bool textWaited = false;
+    for (std::size_t index = 0; index < counted_.size(); ++index) {
+        const XmlDrillKey& key = step_->getKeys()[index];
+        textWaited |= !counted_[index] && key.getPanel().toUpper() == PanelManager::FMGC &&
+                      !key.getScratchPad().value_or("").isEmpty();
+    }
     std::fill(counted_.begin(), counted_.end(), true);
     for (const XmlDrillKey& key : step_->getKeys())
         completeKey(key);
-    completeStep();
+    endStep();
+    if (textWaited && context_.mcdu)
+        context_.mcdu->clearScratchPad();
+    rules_.onStepComplete();
 }
 
 void ExpectedActions::completeStep() {

@@ -34,8 +34,9 @@ public:
     /// A panel command or a finished key has concerned one of the MCDU's keys. The keyboard stays
     /// open while a drill still waits for a text.
     virtual void disableKeyboard() = 0;
-    /// One of the MCDU's keys has completed a step, and the next is about to run. The scratchpad is
-    /// emptied, unless the trainee is typing for another drill's key.
+    /// One of the MCDU's keys has completed a step, or a delay has ended a step whose MCDU keys
+    /// waited for a text, and the next is about to run. The scratchpad is emptied, unless the
+    /// trainee is typing for another drill's key.
     virtual void clearScratchPad() = 0;
     /// Withdraws whatever the drill armed.
     virtual void resetDrill() = 0;

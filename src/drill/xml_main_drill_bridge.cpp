@@ -57,7 +57,7 @@ void XmlMainDrillBridge::resetDrill() {
 }
 
 void XmlMainDrillBridge::countMcduKey(std::optional<std::size_t> key) {
-    if (!actions_.countKey(key))
+    if (!(key ? actions_.countMcduKey(*key) : actions_.countKey(key)))
         return;
     if (context_.mcdu)
         context_.mcdu->clearScratchPad();

@@ -26,13 +26,26 @@ bool wantsText(const McduDrillKey& key) {
 
 } // namespace
 
-/// One key that a drill's step expects, away from the lists.
+/// One key that a drill's step expects: beside a list's row, or away from the lists.
 struct FmgcKeyEventManager::Expected {
     explicit Expected(FmgcKeyEventManager& manager)
-        : armedKey([this, &manager] { manager.mainDrillStartHandler(*this); }) {}
+        : armedKey([this, &manager] { manager.onKeyPressed(*this); }) {}
 
-    /// Its keyElement is the name of the key to arm.
+    /// The key to arm: away from a list, its keyElement is its name.
+    [[nodiscard]] QString keyName() const {
+        if (!isListKey)
+            return key.keyElement;
+        const auto number = list ? list->keyBeside(key.keyLine->toLower()) : std::nullopt;
+        return number ? lineSelectKey(QString::number(*number), key.keyElement) : QString();
+    }
+    [[nodiscard]] bool live() const { return !withdrawn && key.pending(); }
+    /// A list key that still waits, while its list is there.
+    [[nodiscard]] bool liveOnList() const { return live() && isListKey && list; }
+
     McduDrillKey key;
+    bool isListKey = false;
+    /// The list of a list key, while it shows.
+    QPointer<FplnListHolder> list;
     ArmedKey armedKey;
     /// A withdrawn key's place, which the drill's next key takes.
     bool withdrawn = false;
@@ -40,33 +53,32 @@ struct FmgcKeyEventManager::Expected {
 
 /// What one drill expects of the MCDU.
 struct FmgcKeyEventManager::Expectation {
-    explicit Expectation(FmgcKeyEventManager& manager)
-        : manager(manager), armedListKey([this, &manager] { manager.onListKeyPressed(*this); }) {}
+    explicit Expectation(FmgcKeyEventManager& manager) : manager(manager) {}
 
     /// A place for another key of the step. Places are never given back: the press of a key may be
     /// what withdraws it.
-    Expected& add(const McduDrillKey& key) {
+    Expected& add(const McduDrillKey& key, FplnListHolder* list) {
         auto free = std::ranges::find_if(keys, [](const auto& place) { return place->withdrawn; });
         if (free == keys.end())
             free = keys.insert(keys.end(), std::make_unique<Expected>(manager));
         (*free)->withdrawn = false;
         (*free)->key = key;
+        (*free)->isListKey = list != nullptr;
+        (*free)->list = list;
         return **free;
     }
 
     FmgcKeyEventManager& manager;
     std::vector<std::unique_ptr<Expected>> keys;
-    QPointer<FplnListHolder> list;
-    McduDrillKey listKey;
-    ArmedKey armedListKey;
 };
 
 FmgcKeyEventManager::FmgcKeyEventManager(std::vector<MappingRow>& keys, PanelManager& panels,
                                          McduKeyboardManager& keyboard, ScratchPad& scratchPad,
                                          const FmgcGraphicControlBridge& pages)
     : keys_(keys), panels_(panels), keyboard_(keyboard), scratchPad_(scratchPad), pages_(pages) {
+    // After the keyboard's own handling, so as to see what the key has done.
     keyboard.setScratchPadValue = [this] { setScratchPadValue(); };
-    keyboard.onGetMouseKeyListener = [this](const QString&) { getDrillLilne(); };
+    keyboard.onGetMouseKeyListener = [this](const QString&) { setScratchPadValue(); };
 }
 
 FmgcKeyEventManager::~FmgcKeyEventManager() = default;
@@ -92,7 +104,8 @@ FmgcKeyEventManager::Expectation& FmgcKeyEventManager::expectationOf(Drill drill
 bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) {
     Expectation& expected = expectationOf(drill);
     if (FplnListHolder* list = pages_.selectedList(); list && key.keyLine) {
-        expectListKey(expected, *list, key);
+        openForListKey(expected.add(key, list));
+        setScratchPadValue();
         return true;
     }
     if (!key.keyScratchPadXmlValue)
@@ -100,7 +113,7 @@ bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) 
     // Away from a list, a line goes with an empty scratchpad only.
     if (key.keyLine && !wantsNoText(key))
         return true;
-    Expected& added = expected.add(key);
+    Expected& added = expected.add(key, nullptr);
     if (key.keyLine) {
         added.key.keyElement = lineSelectKey(key.keyLine->right(1), key.keyElement);
     } else if (!wantsNoText(key)) {
@@ -109,6 +122,23 @@ bool FmgcKeyEventManager::drillKeyHandler(Drill drill, const McduDrillKey& key) 
     }
     setScratchPadValue();
     return true;
+}
+
+// A list key is armed for as long as its row stands beside a key: the arrows and the computer's
+// keyboard stay open to bring it there.
+void FmgcKeyEventManager::openForListKey(const Expected& expected) {
+    keyboard_.setEnabled(true);
+    // Typing stays open to the text that another key waits for.
+    if (wantsNoText(expected.key) && !waitsForText()) {
+        scratchPad_.disable();
+        keyboard_.alphaKeysDisable();
+        keyboard_.numricKeysDisable();
+    } else {
+        scratchPad_.enable();
+    }
+    keyboard_.arrowKeysEnable({"up", "down"});
+    if (expected.list && !expected.list->paged())
+        keyboard_.arrowKeysEnable({"left", "right"});
 }
 
 void FmgcKeyEventManager::setScratchPadValue() {
@@ -121,92 +151,60 @@ void FmgcKeyEventManager::setScratchPadValue() {
         QStringList armed;
         for (const auto& expected : expectation->keys) {
             const McduDrillKey& key = expected->key;
-            if (!expected->withdrawn && key.pending() && !armed.contains(key.keyElement) &&
-                checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText())) {
-                keyEventInitialize(expected->armedKey, key.keyElement);
-                armed << key.keyElement;
+            if (!expected->live() || (expected->isListKey && !expected->list))
+                continue;
+            const bool held =
+                (expected->isListKey && wantsNoText(key)) ||
+                checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText());
+            if (const QString name = expected->keyName();
+                held && !name.isEmpty() && !armed.contains(name)) {
+                keyEventInitialize(expected->armedKey, name);
+                armed << name;
             }
         }
     }
 }
 
-void FmgcKeyEventManager::mainDrillStartHandler(Expected& expected) {
+void FmgcKeyEventManager::onKeyPressed(Expected& expected) {
     keyboard_.allKeysDisable();
+    if (expected.isListKey)
+        keyboard_.allKeyRemoveListener();
     keyboard_.keyCounted();
-    // The key's line takes the entry that it waited for.
+    // A counted key takes the entry that it waited for.
     if (wantsText(expected.key))
         scratchPad_.clearAll();
     // A copy, because the next step may take the key's place while this runs.
     const auto gotoNextStep = expected.key.gotoNextStep;
     gotoNextStep();
-    keepOpenForText();
+    reopenForWaitingKeys();
+}
+
+void FmgcKeyEventManager::reopenForWaitingKeys() {
+    keepOpenForWaitingKeys();
     setScratchPadValue();
 }
 
-void FmgcKeyEventManager::expectListKey(Expectation& expected, FplnListHolder& list,
-                                        const McduDrillKey& key) {
-    keyboard_.setEnabled(true);
-    // Typing stays open to the text that another key waits for.
-    if (wantsNoText(key) && !waitsForText()) {
-        scratchPad_.disable();
-        keyboard_.alphaKeysDisable();
-        keyboard_.numricKeysDisable();
-    } else {
-        scratchPad_.enable();
-    }
-    keyboard_.arrowKeysEnable({"up", "down"});
-    if (!list.paged())
-        keyboard_.arrowKeysEnable({"left", "right"});
-
-    expected.list = &list;
-    expected.listKey = key;
-    getDrillLilne(expected);
-    if (stage_) {
-        // Behind the keyboard's own listener, so as to see what the key has done.
-        stage_->off(Keyboard::Down, this);
-        stage_->on(Keyboard::Down, this, [this] { getDrillLilne(); });
-    }
-}
-
-void FmgcKeyEventManager::getDrillLilne() {
-    for (const auto& [drill, expected] : expectations_)
-        expected->armedListKey.disarm();
-    for (const auto& [drill, expected] : expectations_)
-        getDrillLilne(*expected);
-}
-
-void FmgcKeyEventManager::getDrillLilne(Expectation& expected) {
-    expected.armedListKey.disarm();
-    const McduDrillKey& key = expected.listKey;
-    if (!expected.list || !(wantsNoText(key) ||
-                            checkScratchPadValue(key.keyScratchPadXmlValue, scratchPad_.getText())))
-        return;
-    if (const auto number = expected.list->keyBeside(key.keyLine->toLower()))
-        keyEventInitialize(expected.armedListKey,
-                           lineSelectKey(QString::number(*number), key.keyElement));
-}
-
-void FmgcKeyEventManager::onListKeyPressed(Expectation& expected) {
-    expected.list = nullptr;
-    expected.armedListKey.disarm();
-    keyboard_.allKeysDisable();
-    keyboard_.allKeyRemoveListener();
-    keyboard_.keyCounted();
-    McduDrillKey key = std::exchange(expected.listKey, {});
-    if (wantsText(key))
-        scratchPad_.clearAll();
-    key.gotoNextStep();
+void FmgcKeyEventManager::keepOpenForWaitingKeys() {
+    for (const auto& [drill, expectation] : expectations_)
+        for (const auto& expected : expectation->keys)
+            if (expected->liveOnList())
+                openForListKey(*expected);
     keepOpenForText();
-    setScratchPadValue();
+}
+
+bool FmgcKeyEventManager::waitsForListKey() const {
+    return std::ranges::any_of(expectations_, [](const auto& entry) {
+        return std::ranges::any_of(entry.second->keys,
+                                   [](const auto& expected) { return expected->liveOnList(); });
+    });
 }
 
 bool FmgcKeyEventManager::waitsForText() const {
     return std::ranges::any_of(expectations_, [](const auto& entry) {
-        const Expectation& expectation = *entry.second;
-        return (expectation.list && wantsText(expectation.listKey)) ||
-               std::ranges::any_of(expectation.keys, [](const auto& expected) {
-                   return !expected->withdrawn && wantsText(expected->key);
-               });
+        return std::ranges::any_of(entry.second->keys, [](const auto& expected) {
+            return !expected->withdrawn && (!expected->isListKey || expected->list) &&
+                   wantsText(expected->key);
+        });
     });
 }
 
@@ -224,10 +222,9 @@ void FmgcKeyEventManager::withdraw(Drill drill) {
         for (const auto& expected : expectation.keys) {
             expected->armedKey.disarm();
             expected->key = {};
+            expected->list = nullptr;
             expected->withdrawn = true;
         }
-        expectation.list = nullptr;
-        expectation.armedListKey.disarm();
     }
 }
 

@@ -30,8 +30,9 @@ struct McduDrillKey {
 /// scratchpad and the list stand as the drill expects.
 ///
 /// Each drill that plays at the same time, the main one and the parallel ones, has keys of its own:
-/// a key beside a list's row and the other keys of its step, each judged by its own text. A drill's
-/// next list key takes the place of its last, and a drill's keys leave the other drills' armed.
+/// the keys beside a list's rows and the other keys of its step, each judged by its own text. A
+/// drill's keys leave the other drills' armed, and a key that counts leaves open what the keys
+/// still waiting need: the arrows to a row out of view, the typing of a text.
 ///
 /// The scratchpad's text is the trainee's: only typing, CLR and the press of a key that expects
 /// that text take it away.
@@ -46,20 +47,22 @@ public:
                         const FmgcGraphicControlBridge& pages);
     ~FmgcKeyEventManager() override;
 
-    void initialise(EventDispatcher& stage) { stage_ = &stage; }
     /// Binds the keys (initialisePanelObjectData). This opens the MCDU unseen, which empties the
     /// scratchpad, and leaves no panel open.
     void init();
 
     /// False for a key with neither a line nor a text, which is to be judged as any other control.
     [[nodiscard]] bool drillKeyHandler(Drill drill, const McduDrillKey& key);
-    /// Looks at the scratchpad again, for the key that each drill handed over last.
+    /// Looks at the scratchpad and the lists again, and arms every key of every drill that stands
+    /// as expected.
     void setScratchPadValue();
-    /// Opens the MCDU to typing again while any drill still waits for a text, after another drill's
-    /// key has closed it.
-    void keepOpenForText();
     /// Whether a drill still waits for a text to be typed.
     bool waitsForText() const;
+    /// Whether a drill still waits for a key beside a list's row.
+    bool waitsForListKey() const;
+    /// Opens the arrows, the typing and the computer's keyboard again to what every drill's keys
+    /// still wait for, after another key or a drill's command has closed them.
+    void keepOpenForWaitingKeys();
     /// Disarms and forgets the keys of one drill.
     void withdraw(Drill drill);
     /// Disarms and forgets every drill's keys.
@@ -75,12 +78,13 @@ private:
     struct Expectation;
 
     Expectation& expectationOf(Drill drill);
-    void expectListKey(Expectation& expected, FplnListHolder& list, const McduDrillKey& key);
-    /// Looks at every drill's list key again.
-    void getDrillLilne();
-    void getDrillLilne(Expectation& expected);
-    void mainDrillStartHandler(Expected& expected);
-    void onListKeyPressed(Expectation& expected);
+    void openForListKey(const Expected& expected);
+    void onKeyPressed(Expected& expected);
+    /// After a key has counted: the arrows, the typing and the armed keys that the keys still
+    /// waited for, of every drill.
+    void reopenForWaitingKeys();
+    /// Opens the MCDU to typing again while any drill still waits for a text.
+    void keepOpenForText();
     /// Arms the key of that name, if the MCDU has one (onGetKeyListener). The armed key of each
     /// drill is its lskButtonListiner, which ArmedKey::disarm takes back (removeLskButtonListiner).
     void keyEventInitialize(ArmedKey& armed, const QString& keyName);
@@ -90,7 +94,6 @@ private:
     McduKeyboardManager& keyboard_;
     ScratchPad& scratchPad_;
     const FmgcGraphicControlBridge& pages_;
-    QPointer<EventDispatcher> stage_;
     std::map<Drill, std::unique_ptr<Expectation>> expectations_;
 };
 

@@ -33,7 +33,6 @@ Mcdu::Mcdu(NameTables& tables, PanelContext& context)
 
 void Mcdu::initialise(EventDispatcher& stage) {
     keyboard.initialise(stage);
-    drillKeys.initialise(stage);
 }
 
 void Mcdu::resetDrill() {

@@ -96,17 +96,19 @@ void McduKeyboardManager::toggleSign() {
     }
 }
 
+void McduKeyboardManager::initialise(EventDispatcher& stage) {
+    stage.on(Keyboard::Down, this, &McduKeyboardManager::onKeyDown);
+}
+
 void McduKeyboardManager::allKeyEventListener() {
     for (const MappingRow& row : keys_)
         if (row.bound())
             row.object()->on(Pointer::Click, this, &McduKeyboardManager::onMouseClickBtn);
-    if (stage_)
-        stage_->on(Keyboard::Down, this, &McduKeyboardManager::onKeyDown);
+    listening_ = true;
 }
 
 void McduKeyboardManager::allKeyRemoveListener() {
-    if (stage_)
-        stage_->off(Keyboard::Down, this);
+    listening_ = false;
 }
 
 void McduKeyboardManager::allKeysDisable() {
@@ -178,12 +180,33 @@ void McduKeyboardManager::onKeyDown(const KeyEvent& event) {
     const bool onNumericPad = event.modifiers.testFlag(Qt::KeypadModifier);
     const QString typed = event.text.toUpper();
     if (const auto keyName = KeyButtonTranslations::getBtnName(event.key, onNumericPad)) {
-        processBtnClick(*keyName);
+        pressKey(*keyName);
     } else if (typed.size() == 1 && VALID_CHARS.contains(typed)) {
-        capturingPlusMinusKey_ = false;
-        scratchPad_.addChar(typed.front());
-        setScratchPadValue();
+        const QChar character = typed.front();
+        if (character.isLetterOrNumber()) {
+            pressKey((character.isDigit() ? "number" : "letter") + typed);
+        } else if (listening_) {
+            capturingPlusMinusKey_ = false;
+            scratchPad_.addChar(character);
+            setScratchPadValue();
+        }
     }
+}
+
+// A key that answers the pointer is pressed and clicked as the pointer would, so that a drill that
+// waits for it counts it. The computer's keyboard reaches the others all the same.
+void McduKeyboardManager::pressKey(const QString& keyName) {
+    const auto found = std::ranges::find_if(keys_, [&keyName](const MappingRow& row) {
+        return row.bound() && row.object()->name() == keyName;
+    });
+    auto* key = found == keys_.end() ? nullptr : dynamic_cast<McduKey*>(found->object());
+    if (!key || !key->accessible() || !key->shown()) {
+        if (listening_)
+            processBtnClick(keyName);
+        return;
+    }
+    for (const EventType type : {Pointer::Down, Pointer::Up, Pointer::Click})
+        key->dispatch(PointerEvent(type));
 }
 
 } // namespace a320

@@ -32,7 +32,9 @@ public:
                         McduDisplayManager& display)
         : keys_(keys), scratchPad_(scratchPad), display_(display) {}
 
-    void initialise(EventDispatcher& stage) { stage_ = &stage; }
+    /// The computer's keyboard presses the keys that the pointer may press on the MCDU on show,
+    /// and while it listens types into the scratchpad whatever the keys allow.
+    void initialise(EventDispatcher& stage);
 
     bool enabled() const { return enabled_; }
     /// Opens or closes the letters, the numbers and the computer's keyboard. Closing also takes the
@@ -43,7 +45,8 @@ public:
     void processBtnClick(const QString& keyName);
 
     void allKeyEventListener();
-    /// Stops listening to the computer's keyboard; clicks still arrive.
+    /// Stops listening to the computer's keyboard, but for the keys that the pointer may press;
+    /// clicks still arrive.
     void allKeyRemoveListener();
 
     // A key belongs to a group when its name holds one of the group's words.
@@ -80,13 +83,14 @@ private:
     void onMousePressBtn();
     void onMouseClickBtn(const Event& click);
     void onKeyDown(const KeyEvent& event);
+    void pressKey(const QString& keyName);
     void toggleSign();
 
     const std::vector<MappingRow>& keys_;
     ScratchPad& scratchPad_;
     McduDisplayManager& display_;
-    QPointer<EventDispatcher> stage_;
     bool enabled_ = false;
+    bool listening_ = false;
     /// Further presses of +/- turn the sign that it has just typed.
     bool capturingPlusMinusKey_ = false;
     unsigned countedKeys_ = 0;
