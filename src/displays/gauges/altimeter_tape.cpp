@@ -140,6 +140,9 @@ void AltimeterTape::checkSelectedAltitude() {
 }
 
 void AltimeterTape::follow() {
+    // An ease that swings past the target must not take the strip beyond its scale: it stops at
+    // the end as a jump there would.
+    altNumbers.setY(std::clamp(altNumbers.y(), stripY(0), stripY(highestHightLimit)));
     altNumbers.showWithin(mask().boundingRect());
     currentPos_ = shownFeet();
     checkSelectedAltitude();
