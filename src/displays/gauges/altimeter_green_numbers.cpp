@@ -53,6 +53,8 @@ AltimeterGreenNumbers::AltimeterGreenNumbers(TextField& radioAltitude)
 }
 
 void AltimeterGreenNumbers::setNumbers(double feet) {
+    // The radio altitude agrees with the drum from the start, not only once the altitude moves.
+    showRadioAltitude(roundHalfUp(feet) - airfield_elevation);
     const int shown = digitsOf(feet);
     for (Wheel& wheel : wheels_) {
         wheel.strip->setVisible(reaches(shown, wheel.feetPerDigit));

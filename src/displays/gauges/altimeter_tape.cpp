@@ -90,6 +90,13 @@ void AltimeterTapeMarker::setNumber(double feet) {
                                               : toText(feet));
 }
 
+void AltimeterTapeMarker::rest() {
+    altMarkerNumber_ = notANumber;
+    child<TextField>("txt1").setText({});
+    gotoAndStop(1);
+    show();
+}
+
 void AltimeterTapeMarker::standBeside(double feet) {
     gotoAndStop(feet < altMarkerNumber_ ? 2 : 1);
     setVisible(std::isnan(altMarkerNumber_) || std::abs(feet - altMarkerNumber_) > markInView);
