@@ -6,10 +6,13 @@
 #include "displays/pages/status_display.h"
 #include "mapping/binding.h"
 #include "mapping/name_tables.h"
+#include "platform/runtime.h"
 #include "support/bare_stage.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 namespace a320 {
 namespace {
@@ -74,6 +77,60 @@ TEST_F(EnginePages, EachVariantsEgtDialsCarryItsOwnEnginesLimits) {
         };
         EXPECT_NEAR(angleOf(egt.child("amber_line")), angleOf(egt.child("pointer")), 2)
             << amberFrom;
+    }
+}
+
+// The bundled drills play on every variant, whose engines have limits of their own: what they
+// command an EGT dial to read normal on each, and an amber line they move lies below each red.
+TEST(BundledDrills, CommandEgtsThatReadNormalOnEveryVariant) {
+    std::vector<std::pair<QString, double>> commands;
+    const QDir folder(Runtime::defaultDataDirectory() + "/XML");
+    for (const QString& file : folder.entryList({"*.xml"})) {
+        QFile xml(folder.filePath(file));
+        ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << qPrintable(file);
+        QXmlStreamReader reader(&xml);
+        while (reader.readNextStartElement() || !reader.atEnd()) {
+            const auto attributes = reader.attributes();
+            if (reader.isStartElement() &&
+                attributes.value("name").toString().contains("_egt_gauge"))
+                commands.emplace_back(attributes.value("property").toString(),
+                                      attributes.value("value").toDouble());
+        }
+    }
+    ASSERT_GE(commands.size(), 10U);
+    for (const AircraftVariant variant : allVariants)
+        for (const auto& [property, value] : commands) {
+            SCOPED_TRACE(variantName(variant).toStdString() + " " + property.toStdString());
+            DisplayManager ofVariant(variant);
+            auto& egt =
+                *ofVariant.createDisplay("EWD").findDescendant<RotaryPointer>("eng1_egt_gauge");
+            double normal = value;
+            if (property == "amberPosition") {
+                XmlData row;
+                row.parameter.value = toText(value);
+                egt.setAmberPosition(row);
+                normal = value - 1;
+            }
+            egt.setValue(normal);
+            EXPECT_EQ(egt.child("txt1").tintInForce(), Colours::GREEN) << value;
+        }
+}
+
+// A limit that a run moved is that run's: the next starts from the engine's own.
+TEST(EngineDials, AResetPutsTheAmberLimitBack) {
+    for (const AircraftVariant variant : allVariants) {
+        DisplayManager ofVariant(variant);
+        Display& ewd = ofVariant.createDisplay("EWD");
+        auto& egt = *ewd.findDescendant<RotaryPointer>("eng1_egt_gauge");
+        const double rest = egt.child("amber_line").rotation();
+        XmlData row;
+        row.parameter.value = "300";
+        egt.setAmberPosition(row);
+        ASSERT_NE(egt.child("amber_line").rotation(), rest);
+        ofVariant.resetAllDisplays();
+        EXPECT_EQ(egt.child("amber_line").rotation(), rest);
+        egt.setValue(400);
+        EXPECT_EQ(egt.child("txt1").tintInForce(), Colours::GREEN);
     }
 }
 
