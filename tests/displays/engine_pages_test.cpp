@@ -1,5 +1,6 @@
 #include "art/glass.h"
 #include "core/colours.h"
+#include "core/core_helper.h"
 #include "displays/display_manager.h"
 #include "displays/gauges/ecam_text.h"
 #include "displays/gauges/rotary_pointer.h"
@@ -114,6 +115,42 @@ TEST(BundledDrills, CommandEgtsThatReadNormalOnEveryVariant) {
             egt.setValue(normal);
             EXPECT_EQ(egt.child("txt1").tintInForce(), Colours::GREEN) << value;
         }
+}
+
+// Wherever the needle points, it strikes no number of its scale through: the numbers stand
+// outside the arc, beyond the needle's tip.
+TEST_F(EnginePages, TheEprNeedleCoversNoNumberOfItsScale) {
+    DisplayManager ofVariant(AircraftVariant::EISI);
+    Display& ewd = ofVariant.createDisplay("EWD");
+    stage.addChild(ewd);
+    for (const char* engine : {"eng1", "eng2"}) {
+        auto& epr = *ewd.findDescendant<RotaryPointer>(QString(engine) + "_epr_gauge");
+        std::vector<const TextField*> numbers;
+        for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(epr))
+            if (const auto* field = dynamic_cast<const TextField*>(part);
+                field && !field->name().startsWith("txt") && field->text().startsWith('1'))
+                numbers.push_back(field);
+        ASSERT_EQ(numbers.size(), 4U);
+        for (double value = 0.9; value <= 1.6001; value += 0.02) {
+            epr.setValue(value);
+            for (const TextField* number : numbers) {
+                const QRectF area = number->stageBounds();
+                QImage picture((area.size() * 4).toSize(), QImage::Format_RGB32);
+                picture.fill(Qt::black);
+                QPainter painter(&picture);
+                stage.scene().render(&painter, picture.rect(), area);
+                painter.end();
+                int needle = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x) {
+                        const QRgb pixel = picture.pixel(x, y);
+                        needle += qGreen(pixel) > 150 && qRed(pixel) < 120 && qBlue(pixel) < 150;
+                    }
+                EXPECT_EQ(needle, 0)
+                    << engine << " at " << value << " over " << qPrintable(number->text());
+            }
+        }
+    }
 }
 
 // A limit that a run moved is that run's: the next starts from the engine's own.
