@@ -188,6 +188,27 @@ TEST_F(SynopticPages, ANeedleAtItsUsualValueStrikesNoNumberThrough) {
     }
 }
 
+// A cabin below the airfield's level has a negative altitude, and both pages that show the cabin
+// say so alike, with the needle below its 0.
+TEST_F(SynopticPages, TheCabinsPagesShowItsQuantitiesBelowZeroAlike) {
+    struct Case {
+        const char* dial;
+        const char* value;
+        const char* shown;
+    };
+    for (const char* page : {"PRESS", "CRUISE"})
+        for (const Case& expected :
+             {Case{"CABIN_ALT", "-600", "-600"}, Case{"CABIN_VS", "-500", "-500"}}) {
+            auto& dial = part<RotaryPointer>(page, expected.dial);
+            dial.setPointerPosition(command("0"));
+            const double atZero = dial.findChild("pointer")->rotation();
+            dial.setPointerPosition(command(expected.value));
+            EXPECT_EQ(digits(page, expected.dial), expected.shown) << page << ' ' << expected.dial;
+            EXPECT_LT(dial.findChild("pointer")->rotation(), atZero)
+                << page << ' ' << expected.dial;
+        }
+}
+
 TEST_F(SynopticPages, TheCruisePressureWritesItsTenthsWhereADrillWould) {
     part<RotaryPointer>("CRUISE", "CABIN_PSI").setPointerPosition(command("5.3"));
     EXPECT_EQ(digits("CRUISE", "CABIN_PSI"), "5.");
