@@ -209,6 +209,28 @@ TEST_F(SynopticPages, TheCabinsPagesShowItsQuantitiesBelowZeroAlike) {
         }
 }
 
+// A number whose tenths stand in a field of their own reads one value, whether a drill writes
+// the whole value into the first field or the two parts into the two.
+TEST_F(SynopticPages, ANumberWithTenthsApartReadsOneValue) {
+    struct Case {
+        const char* whole;
+        const char* tenths;
+        QStringList shown;
+    };
+    for (const auto& [page, name] :
+         {std::pair{"FCTL", "PITCH_TRIM"}, std::pair{"CRUISE", "ENG1_OIL_QUANTITY"}})
+        for (const Case& expected : {Case{"-2.5", "8", {"-2.5"}}, Case{"1.", "3", {"1.", "3"}},
+                                     Case{"12", "4", {"12", "4"}}}) {
+            part<TextField>(page, name).setText(expected.whole);
+            part<TextField>(page, QString(name) + "_0").setText(expected.tenths);
+            QStringList shown;
+            for (const QString& field : {QString(name), QString(name) + "_0"})
+                if (const auto text = part<TextField>(page, field).shownText())
+                    shown << *text;
+            EXPECT_EQ(shown, expected.shown) << page << ' ' << expected.whole;
+        }
+}
+
 TEST_F(SynopticPages, TheCruisePressureWritesItsTenthsWhereADrillWould) {
     part<RotaryPointer>("CRUISE", "CABIN_PSI").setPointerPosition(command("5.3"));
     EXPECT_EQ(digits("CRUISE", "CABIN_PSI"), "5.");
