@@ -7,9 +7,10 @@ namespace a320 {
 namespace {
 
 constexpr double zeroCelsius = 273.15;
+/// The readout is written ".XX": from Mach 1 on it has no room, and says nothing, as TAS and GS
+/// say nothing beyond their three digits.
 constexpr double lowestShownMach = 0.5;
-/// Beyond the aircraft, and beyond the readout's room.
-constexpr double highestShownMach = 10;
+constexpr double highestShownMach = 1;
 constexpr double lowestShownTas = 60;
 constexpr double highestShownKnots = 999;
 
@@ -20,10 +21,9 @@ QString wholeKnots(double knots) {
                                                               : QString();
 }
 
-/// ".761" below Mach 1, as the readout is read, and "1.02" from there on.
+/// ".761", as the readout is read.
 QString machText(double mach, int decimals) {
-    const QString below = QString::number(mach, 'f', decimals);
-    return below.startsWith("0.") ? below.mid(1) : QString::number(mach, 'f', decimals - 1);
+    return QString::number(mach, 'f', decimals).mid(1);
 }
 
 void showTemperature(const Display& strip, const QString& name, double celsius) {
@@ -82,11 +82,11 @@ void AirData::showMach() const {
     if (!pfd)
         return;
     const int decimals = displays_.variant() == AircraftVariant::EISI ? 2 : 3;
-    const double value = MACH();
-    const bool known = std::isfinite(value) && value < highestShownMach;
+    const double written = toNumber(QString::number(MACH(), 'f', decimals));
+    const bool fits = written < highestShownMach;
     auto& mach = pfd->child<TextField>("mach");
-    mach.setVisible(known && toNumber(QString::number(value, 'f', decimals)) >= lowestShownMach);
-    mach.setText(known ? machText(value, decimals) : QString());
+    mach.setVisible(fits && written >= lowestShownMach);
+    mach.setText(fits ? machText(written, decimals) : QString());
 }
 
 void AirData::showSpeeds() const {

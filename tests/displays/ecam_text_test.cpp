@@ -90,6 +90,20 @@ TEST_F(EcamLines, ABoxEnclosesItsOwnWordsEvenIfTheyAlsoStandEarlier) {
     EXPECT_NEAR(border.right(), firstText().characterBounds(6).left() - 5, 1);
 }
 
+// The column cuts a line too long for it, and a box in that line ends at the cut, whole.
+TEST_F(EcamLines, ABoxLongerThanItsColumnEndsAtTheColumnsEdge) {
+    area.setRows(7);
+    const double edge = area.textHolder1.mask().boundingRect().right();
+    for (const QString& value : {"b" + QString(60, 'W') + "b", "b" + QString(60, 'W') + "b X",
+                                 " -ENG 1 bFIREb " + QString(50, 'W')}) {
+        area.resetAllEcamContent();
+        send(plain(value));
+        const QRectF border = area.findDescendant("border")->bounds();
+        EXPECT_LE(border.right(), edge) << qPrintable(value);
+        EXPECT_GT(border.width(), 8) << qPrintable(value);
+    }
+}
+
 TEST_F(EcamLines, AStepShowsWhatItListsAndACountdownListedAgainRunsOn) {
     const Record agent = countdown("AGENT IN s10s S", "AGENT DISCH");
     step({plain("FIRE"), plain("LEVER"), agent});

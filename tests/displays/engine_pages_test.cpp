@@ -1,15 +1,19 @@
 #include "art/glass.h"
 #include "core/colours.h"
+#include "core/core_helper.h"
 #include "displays/display_manager.h"
 #include "displays/gauges/ecam_text.h"
 #include "displays/gauges/rotary_pointer.h"
 #include "displays/pages/status_display.h"
 #include "mapping/binding.h"
 #include "mapping/name_tables.h"
+#include "platform/runtime.h"
 #include "support/bare_stage.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 namespace a320 {
 namespace {
@@ -74,6 +78,96 @@ TEST_F(EnginePages, EachVariantsEgtDialsCarryItsOwnEnginesLimits) {
         };
         EXPECT_NEAR(angleOf(egt.child("amber_line")), angleOf(egt.child("pointer")), 2)
             << amberFrom;
+    }
+}
+
+// The bundled drills play on every variant, whose engines have limits of their own: what they
+// command an EGT dial to read normal on each, and an amber line they move lies below each red.
+TEST(BundledDrills, CommandEgtsThatReadNormalOnEveryVariant) {
+    std::vector<std::pair<QString, double>> commands;
+    const QDir folder(Runtime::defaultDataDirectory() + "/XML");
+    for (const QString& file : folder.entryList({"*.xml"})) {
+        QFile xml(folder.filePath(file));
+        ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << qPrintable(file);
+        QXmlStreamReader reader(&xml);
+        while (reader.readNextStartElement() || !reader.atEnd()) {
+            const auto attributes = reader.attributes();
+            if (reader.isStartElement() &&
+                attributes.value("name").toString().contains("_egt_gauge"))
+                commands.emplace_back(attributes.value("property").toString(),
+                                      attributes.value("value").toDouble());
+        }
+    }
+    ASSERT_GE(commands.size(), 10U);
+    for (const AircraftVariant variant : allVariants)
+        for (const auto& [property, value] : commands) {
+            SCOPED_TRACE(variantName(variant).toStdString() + " " + property.toStdString());
+            DisplayManager ofVariant(variant);
+            auto& egt =
+                *ofVariant.createDisplay("EWD").findDescendant<RotaryPointer>("eng1_egt_gauge");
+            double normal = value;
+            if (property == "amberPosition") {
+                XmlData row;
+                row.parameter.value = toText(value);
+                egt.setAmberPosition(row);
+                normal = value - 1;
+            }
+            egt.setValue(normal);
+            EXPECT_EQ(egt.child("txt1").tintInForce(), Colours::GREEN) << value;
+        }
+}
+
+// Wherever the needle points, it strikes no number of its scale through: the numbers stand
+// outside the arc, beyond the needle's tip.
+TEST_F(EnginePages, TheEprNeedleCoversNoNumberOfItsScale) {
+    DisplayManager ofVariant(AircraftVariant::EISI);
+    Display& ewd = ofVariant.createDisplay("EWD");
+    stage.addChild(ewd);
+    for (const char* engine : {"eng1", "eng2"}) {
+        auto& epr = *ewd.findDescendant<RotaryPointer>(QString(engine) + "_epr_gauge");
+        std::vector<const TextField*> numbers;
+        for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(epr))
+            if (const auto* field = dynamic_cast<const TextField*>(part);
+                field && !field->name().startsWith("txt") && field->text().startsWith('1'))
+                numbers.push_back(field);
+        ASSERT_EQ(numbers.size(), 4U);
+        for (double value = 0.9; value <= 1.6001; value += 0.02) {
+            epr.setValue(value);
+            for (const TextField* number : numbers) {
+                const QRectF area = number->stageBounds();
+                QImage picture((area.size() * 4).toSize(), QImage::Format_RGB32);
+                picture.fill(Qt::black);
+                QPainter painter(&picture);
+                stage.scene().render(&painter, picture.rect(), area);
+                painter.end();
+                int needle = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x) {
+                        const QRgb pixel = picture.pixel(x, y);
+                        needle += qGreen(pixel) > 150 && qRed(pixel) < 120 && qBlue(pixel) < 150;
+                    }
+                EXPECT_EQ(needle, 0)
+                    << engine << " at " << value << " over " << qPrintable(number->text());
+            }
+        }
+    }
+}
+
+// A limit that a run moved is that run's: the next starts from the engine's own.
+TEST(EngineDials, AResetPutsTheAmberLimitBack) {
+    for (const AircraftVariant variant : allVariants) {
+        DisplayManager ofVariant(variant);
+        Display& ewd = ofVariant.createDisplay("EWD");
+        auto& egt = *ewd.findDescendant<RotaryPointer>("eng1_egt_gauge");
+        const double rest = egt.child("amber_line").rotation();
+        XmlData row;
+        row.parameter.value = "300";
+        egt.setAmberPosition(row);
+        ASSERT_NE(egt.child("amber_line").rotation(), rest);
+        ofVariant.resetAllDisplays();
+        EXPECT_EQ(egt.child("amber_line").rotation(), rest);
+        egt.setValue(400);
+        EXPECT_EQ(egt.child("txt1").tintInForce(), Colours::GREEN);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "displays/drawings/nd.h"
 #include "displays/drawings/pfd.h"
 #include "displays/gauges/altimeter_tape.h"
+#include "displays/gauges/pfd_speed_tape_gauge.h"
 #include "driver/inspection.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
@@ -444,6 +445,59 @@ TEST(Altimeter, StopsAtTheEndsOfItsScale) {
     }
 }
 
+// An ease that swings past its target stops at the end of the scale, as a jump there does, and
+// what the tape reports follows what it shows all the way.
+TEST(FlightDisplays, NoEaseTakesATapeBeyondItsScale) {
+    struct Case {
+        const char* element;
+        const char* word;
+        double from;
+        double to;
+        const char* ease;
+        double lowest;
+        double highest;
+    };
+    for (const Case& expected : {
+             Case{"altimeter_tape", "altiPosition", 0, 42500, "Back.easeOut", 0, 43000},
+             Case{"altimeter_tape", "altiPosition", 42500, 300, "Elastic.easeOut", 0, 42500},
+             Case{"altimeter_tape", "altiPosition", 43000, 40000, "Back.easeIn", 40000, 43000},
+             Case{"speed_tape", "position", 100, 500, "Back.easeOut", 100, 520},
+             Case{"speed_tape", "position", 300, 10, "Elastic.easeOut", 0, 300},
+         }) {
+        SCOPED_TRACE(std::string(expected.element) + " " + expected.ease);
+        Cockpit cockpit;
+        const bool altitude = QString(expected.element) == "altimeter_tape";
+        const auto& tape = cockpit.at<AltimeterTape>("altimeter_tape");
+        const auto& speedTape = cockpit.at<PfdSpeedTapeGauge>("speed_tape");
+        const auto shown = [&] {
+            return altitude ? std::floor(altitudeScale::feetAt(tape.altNumbers.y()) + 1e-6)
+                            : roundHalfUp(speedScale::knotsAt(speedTape.y()) * 100) / 100;
+        };
+        const auto reported = [&] {
+            return altitude ? cockpit.displays.mathCapt.ALT() : cockpit.displays.mathCapt.IAS();
+        };
+        cockpit.send(expected.element, expected.word, {{"value", toText(expected.from)}});
+        cockpit.send(expected.element, expected.word,
+                     {{"value", toText(expected.to)}, {"time", "4"}, {"ease", expected.ease}});
+        double lowest = expected.from;
+        double highest = expected.from;
+        for (int frame = 0; frame < 300; ++frame) {
+            Clock::instance().step();
+            lowest = std::min(lowest, shown());
+            highest = std::max(highest, shown());
+            ASSERT_EQ(reported(), shown()) << frame;
+        }
+        EXPECT_EQ(shown(), expected.to);
+        EXPECT_EQ(lowest, expected.lowest);
+        EXPECT_EQ(highest, expected.highest);
+        if (altitude) {
+            EXPECT_EQ(cockpit.drum(), toText(expected.to).rightJustified(3, '0'));
+            const auto& radio = cockpit.at<TextField>("rad_alt/txt");
+            EXPECT_EQ(radio.visible() ? radio.text() : "", expected.to < 2700 ? "100" : "");
+        }
+    }
+}
+
 TEST(Altimeter, RadioAltitudeByHeight) {
     struct Case {
         double height;
@@ -457,7 +511,7 @@ TEST(Altimeter, RadioAltitudeByHeight) {
     EXPECT_FALSE(field.visible());
     for (const Case& expected : {Case{2500, "2500", 0x00F556, 11}, Case{400, "400", 0x00F556, 11},
                                  Case{399, "400", 0xFF9900, 13}, Case{23, "25", 0xFF9900, 13},
-                                 Case{3, "3", 0xFF9900, 13}, Case{-50, "3", 0xFF9900, 13}}) {
+                                 Case{3, "3", 0xFF9900, 13}, Case{-50, "0", 0xFF9900, 13}}) {
         cockpit.altitude(expected.height + 200);
         EXPECT_TRUE(field.visible());
         EXPECT_EQ(field.text(), expected.text);
@@ -743,9 +797,12 @@ TEST(AirData, FollowsTheTapes) {
           Case{264.3, 10000, "|317|307|-05|+08"},
           Case{264.3, 10000, ".50|317|307|-05|+08", AircraftVariant::EISI},
           Case{59.5, 0, "|60|50|+15|+15"}, Case{59.4, 0, "|---|49|+15|+15"},
-          Case{0, 250, "|---|0|+15|+15"}, Case{375.2, 30000, "1.02|600|590|-45|+02"},
-          Case{375.2, 30000, "1.0|600|590|-45|+02", AircraftVariant::EISI},
-          Case{1168.8, 40000, "3.74|||-65|"}, Case{1e6, 0, "|||+15|"}}) {
+          Case{0, 250, "|---|0|+15|+15"}, Case{375.2, 30000, "|600|590|-45|+02"},
+          Case{375.2, 30000, "|600|590|-45|+02", AircraftVariant::EISI},
+          Case{366, 30000, ".995|586|576|-45|+00"},
+          Case{366, 30000, ".99|586|576|-45|+00", AircraftVariant::EISI},
+          Case{368, 30000, "|589|579|-45|+01"}, Case{1168.8, 40000, "|936|926|-65|+50"},
+          Case{1e6, 0, ".786|520|510|+15|+51"}}) {
         Cockpit cockpit(expected.variant);
         cockpit.position("speed_tape", expected.knots);
         cockpit.altitude(expected.feet);

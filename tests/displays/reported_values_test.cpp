@@ -1,4 +1,5 @@
 #include "controls/panel_control.h"
+#include "core/core_helper.h"
 #include "displays/display_manager.h"
 #include "displays/gauges/altimeter_tape.h"
 #include "displays/gauges/pfd_speed_tape_gauge.h"
@@ -58,6 +59,64 @@ TEST(ReportedAltitude, RestartBringsTheReportedAltitudeDownWithTheTape) {
     EXPECT_FALSE(operable(deck, "GPWS/terr"));
     deck.wait(3);
     EXPECT_TRUE(operable(deck, "GPWS/terr"));
+}
+
+/// What a page shows: each shown part's texts, frame, place and turn, by its path.
+QStringList picture(const Sprite& page) {
+    QStringList parts;
+    const auto inView = [&page](const DisplayObject* part) {
+        for (; part && part != &page; part = part->parent())
+            if (!part->visible())
+                return false;
+        return true;
+    };
+    for (const DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(page)) {
+        if (!inView(part))
+            continue;
+        const auto* clip = dynamic_cast<const Clip*>(part);
+        parts << QString("%1 %2 f%3 %4,%5 r%6")
+                     .arg(part->name(), part->shownText().value_or(""))
+                     .arg(clip ? clip->currentFrame() : 0)
+                     .arg(part->stageBounds().x(), 0, 'f', 2)
+                     .arg(part->stageBounds().y(), 0, 'f', 2)
+                     .arg(part->rotation(), 0, 'f', 2);
+    }
+    return parts;
+}
+
+// Restart puts everything a PFD shows back to its rest, also what the drill's flight phase does
+// not set again: the next run must not open on the last run's selected altitude.
+TEST(ReportedAltitude, RestartPutsBothPfdsBackToTheirRest) {
+    QString screens;
+    for (const char* side : {"CAPT_PFD", "FO_PFD"})
+        screens += QString(R"(<screen name="%1">
+            <element name="pressure_setting" property="gotoFrame" value="STD"/>
+            <element name="altitude_marker_number" property="altiPosition" value="20000"/>
+            <element name="altimeter_tape" property="altiPosition" value="3000"/>
+            <element name="vsi" property="pointerPosition" value="1500"/>
+          </screen>)")
+                       .arg(side);
+    DrillDeck deck({.steps = steps({R"(><key action="PLAY"/>)", R"(delay="30">)"}),
+                    .graphics = "<graphics/><graphics>" + screens + "</graphics>"});
+    Trainee trainee(deck);
+    const auto pictures = [&] {
+        return picture(deck.get<Sprite>("display:CAPT_PFD")) +
+               picture(deck.get<Sprite>("display:FO_PFD"));
+    };
+    const QStringList rest = pictures();
+    trainee.play();
+    deck.wait(1);
+    ASSERT_NE(pictures(), rest);
+    ASSERT_TRUE(deck.texts("display:CAPT_PFD/altitude_marker_number").contains("FL200"));
+    trainee.restart();
+    deck.wait(1);
+    QStringList gone = rest;
+    QStringList come;
+    for (const QString& part : pictures())
+        if (!gone.removeOne(part))
+            come << part;
+    EXPECT_EQ(gone, QStringList());
+    EXPECT_EQ(come, QStringList());
 }
 
 /// The captain's displays and an EWD, worked by a drill's names and commands.

@@ -188,6 +188,49 @@ TEST_F(SynopticPages, ANeedleAtItsUsualValueStrikesNoNumberThrough) {
     }
 }
 
+// A cabin below the airfield's level has a negative altitude, and both pages that show the cabin
+// say so alike, with the needle below its 0.
+TEST_F(SynopticPages, TheCabinsPagesShowItsQuantitiesBelowZeroAlike) {
+    struct Case {
+        const char* dial;
+        const char* value;
+        const char* shown;
+    };
+    for (const char* page : {"PRESS", "CRUISE"})
+        for (const Case& expected :
+             {Case{"CABIN_ALT", "-600", "-600"}, Case{"CABIN_VS", "-500", "-500"}}) {
+            auto& dial = part<RotaryPointer>(page, expected.dial);
+            dial.setPointerPosition(command("0"));
+            const double atZero = dial.findChild("pointer")->rotation();
+            dial.setPointerPosition(command(expected.value));
+            EXPECT_EQ(digits(page, expected.dial), expected.shown) << page << ' ' << expected.dial;
+            EXPECT_LT(dial.findChild("pointer")->rotation(), atZero)
+                << page << ' ' << expected.dial;
+        }
+}
+
+// A number whose tenths stand in a field of their own reads one value, whether a drill writes
+// the whole value into the first field or the two parts into the two.
+TEST_F(SynopticPages, ANumberWithTenthsApartReadsOneValue) {
+    struct Case {
+        const char* whole;
+        const char* tenths;
+        QStringList shown;
+    };
+    for (const auto& [page, name] :
+         {std::pair{"FCTL", "PITCH_TRIM"}, std::pair{"CRUISE", "ENG1_OIL_QUANTITY"}})
+        for (const Case& expected : {Case{"-2.5", "8", {"-2.5"}}, Case{"1.", "3", {"1.", "3"}},
+                                     Case{"12", "4", {"12", "4"}}}) {
+            part<TextField>(page, name).setText(expected.whole);
+            part<TextField>(page, QString(name) + "_0").setText(expected.tenths);
+            QStringList shown;
+            for (const QString& field : {QString(name), QString(name) + "_0"})
+                if (const auto text = part<TextField>(page, field).shownText())
+                    shown << *text;
+            EXPECT_EQ(shown, expected.shown) << page << ' ' << expected.whole;
+        }
+}
+
 TEST_F(SynopticPages, TheCruisePressureWritesItsTenthsWhereADrillWould) {
     part<RotaryPointer>("CRUISE", "CABIN_PSI").setPointerPosition(command("5.3"));
     EXPECT_EQ(digits("CRUISE", "CABIN_PSI"), "5.");

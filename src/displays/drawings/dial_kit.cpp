@@ -69,7 +69,8 @@ void drawScale(Sprite& face, const DialClass& dialClass, const Look& look) {
             number.setFormat(glass::smallLabel.faced(Face::Legend));
         const double room = 5.2 + flank * (number.textWidth() - 5.5) / 2;
         // Outside, a number keeps clear of the needle's tip, which reaches past the arc.
-        number.setPos(scale.at(value, outside ? -needleOvershoot - 1.8 - room : tickLength + room));
+        number.setPos(scale.at(value, outside ? -needleOvershoot - 1.8 - look.outsideGap - room
+                                              : tickLength + room));
     }
     for (const auto& [from, to, colour] : look.zones)
         shape.arc({}, look.radius - 0.4, scale.angleOf(from), scale.angleOf(to),

@@ -48,6 +48,9 @@ struct Look {
     std::vector<double> ticks{};
     /// Each gets a tick as well.
     std::vector<Number> numbers{};
+    /// How much further out than the needle's tip the numbers outside the arc stand: room for a
+    /// ring that moves there.
+    double outsideGap = 0;
     std::vector<Zone> zones{};
     /// The share of the radius that the needle leaves free at the centre.
     double hub = 0;

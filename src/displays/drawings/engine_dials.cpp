@@ -56,14 +56,17 @@ void addEpr(Page& page, const QString& engine, QPointF centre, double radius) {
     constexpr double cruiseEpr = 1.26;
     constexpr double takeOffLimit = 1.5;
     const DialClass& dialClass = dials::EngineEprGauge;
-    const dial::Look look{.radius = radius,
-                          .turn = -18,
-                          .ticks = {1.1, 1.3, 1.5},
-                          // Outside, where the needle at cruise cannot cross it.
-                          .numbers = {{1, "1"}, {1.2, "1.2", true}, {1.4, "1.4"}, {1.6, "1.6"}},
-                          .digits = thrustDigits,
-                          .format = digitsFormat,
-                          .box = thrustBox};
+    const dial::Look look{
+        .radius = radius,
+        .turn = -26,
+        .ticks = {1.1, 1.3, 1.5},
+        // Outside, beyond the needle's tip, which runs over the whole arc.
+        .numbers = {{1, "1", true}, {1.2, "1.2", true}, {1.4, "1.4", true}, {1.6, "1.6", true}},
+        // Beyond the donut.
+        .outsideGap = 4.5,
+        .digits = thrustDigits,
+        .format = digitsFormat,
+        .box = thrustBox};
     auto& gauge = dial::addDial(page.root(), centre, engine + "_epr_gauge", dialClass, look);
     addLimitLine(gauge, "amber_line", amber, radius, dialClass.angleOf(takeOffLimit) + look.turn);
     // Turned so that idle lies at 1.01 and full thrust at the limit.

@@ -44,9 +44,9 @@ struct Layout {
 // limit, the fuel on board and the slats and flaps on the right.
 constexpr Layout eis1{.names = {100},
                       .spread = 54,
-                      .epr = {36, 27},
+                      .epr = {44, 22},
                       .n1 = {141, 24},
-                      .egt = {93, 23},
+                      .egt = {96, 23},
                       .n2 = {{100, 180}, 54},
                       .fuelFlow = {{100, 203}, 54},
                       .thrustLimit = {258, 22},
@@ -78,7 +78,8 @@ void drawName(Page& page, QPointF pos, const QString& name, const QString& unit)
 
 void drawDials(Page& page, const Layout& layout) {
     if (layout.hasEpr())
-        page.text(layout.names.at(layout.epr.y - 4), "EPR");
+        // Below the ends of the scales, whose numbers stand outside the arcs.
+        page.text(layout.names.at(layout.epr.y + 5), "EPR");
     drawName(page, layout.names.at(layout.n1.y + (layout.hasEpr() ? -8 : 20)), "N1", "%");
     drawName(page, layout.names.at(layout.egt.y - 2), "EGT", "°C");
     for (const Side side : bothSides) {

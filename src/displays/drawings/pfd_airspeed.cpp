@@ -12,8 +12,8 @@ using namespace Colours;
 constexpr double knot = speedScale::unitsPerKnot * speedScale::tapeScale;
 constexpr double edge = speedBand.right();
 constexpr double stripWidth = 6;
-constexpr int slowest = 30;
-constexpr int fastest = 520;
+constexpr int slowest = speedScale::slowestLabel;
+constexpr int fastest = speedScale::fastestLabel;
 /// Enough for a band to fill the window at any speed that a flight can reach.
 constexpr int bandKnots = 260;
 

@@ -44,8 +44,9 @@ void drawDials(Page& page) {
     dial::addDial(page.root(), altitude.at(dialRow), "CABIN_ALT", dials::PressALTGauge,
                   {.radius = dialRadius,
                    .turn = turn,
+                   .arc = {0, 11000},
                    .ticks = {5000},
-                   .numbers = {{0, "0"}, {10000, "10"}},
+                   .numbers = {{0, "0", true}, {10000, "10"}},
                    .zones = {{9550, 11000, Colours::RED}},
                    .digits = {38, 18}});
 }

@@ -1,5 +1,7 @@
 #include "displays/drawings/synoptic_parts.h"
 
+#include "displays/gauges/decimal_readout.h"
+
 namespace a320::synoptic {
 namespace {
 
@@ -55,8 +57,12 @@ void drawValveScale(Page& page, QPointF pivot, double radius, double halfAngle, 
 void addDecimal(Page& page, const QString& name, QPointF point, const QString& whole,
                 const QString& tenths) {
     // The point stands at the left of its cell, so the tenths move into that cell.
-    page.value(name, point + QPointF(3.4, 0), whole);
-    page.value(name + "_0", point + QPointF(0, 1), tenths, glass::value.left().sized(9.4));
+    auto& wholeField = page.root().addAt<DecimalWholeField>(point + QPointF(3.4, 0), name,
+                                                            glass::value.right(), whole);
+    auto& tenthsField = page.root().addAt<DecimalTenthsField>(
+        point + QPointF(0, 1), name + "_0", wholeField, glass::value.left().sized(9.4), tenths);
+    wholeField.coverTenthsAt(
+        tenthsField.localBounds().translated(tenthsField.pos() - wholeField.pos()));
 }
 
 Clip& addSupplyLetter(Page& page, const QString& name, QPointF pos, QChar system) {

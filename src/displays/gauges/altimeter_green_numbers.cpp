@@ -53,6 +53,8 @@ AltimeterGreenNumbers::AltimeterGreenNumbers(TextField& radioAltitude)
 }
 
 void AltimeterGreenNumbers::setNumbers(double feet) {
+    // The radio altitude agrees with the drum from the start, not only once the altitude moves.
+    showRadioAltitude(roundHalfUp(feet) - airfield_elevation);
     const int shown = digitsOf(feet);
     for (Wheel& wheel : wheels_) {
         wheel.strip->setVisible(reaches(shown, wheel.feetPerDigit));
@@ -92,7 +94,10 @@ void AltimeterGreenNumbers::showLastDigits(int feet) {
     place(*n4_, feet % 100 * altitudeScale::zeroPozN4 / 100);
 }
 
-void AltimeterGreenNumbers::showRadioAltitude(double height) {
+// Below the airfield the wheels are on the ground: a height below it reads 0, never the last
+// height read on the way down.
+void AltimeterGreenNumbers::showRadioAltitude(double aboveField) {
+    const double height = std::max(aboveField, 0.0);
     if (height > highestRadioAltitude) {
         radioAltitude_.hide();
         return;

@@ -90,6 +90,13 @@ void AltimeterTapeMarker::setNumber(double feet) {
                                               : toText(feet));
 }
 
+void AltimeterTapeMarker::rest() {
+    altMarkerNumber_ = notANumber;
+    child<TextField>("txt1").setText({});
+    gotoAndStop(1);
+    show();
+}
+
 void AltimeterTapeMarker::standBeside(double feet) {
     gotoAndStop(feet < altMarkerNumber_ ? 2 : 1);
     setVisible(std::isnan(altMarkerNumber_) || std::abs(feet - altMarkerNumber_) > markInView);
@@ -140,6 +147,9 @@ void AltimeterTape::checkSelectedAltitude() {
 }
 
 void AltimeterTape::follow() {
+    // An ease that swings past the target must not take the strip beyond its scale: it stops at
+    // the end as a jump there would.
+    altNumbers.setY(std::clamp(altNumbers.y(), stripY(0), stripY(highestHightLimit)));
     altNumbers.showWithin(mask().boundingRect());
     currentPos_ = shownFeet();
     checkSelectedAltitude();

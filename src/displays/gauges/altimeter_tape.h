@@ -37,6 +37,8 @@ public:
     /// Within what can be selected.
     void setAltitudeMarker(double feet);
     void setNumber(double feet);
+    /// As created: nothing selected, so nothing written.
+    void rest();
     /// Not a number before the first selection.
     double getAltMarkerNumber() const { return altMarkerNumber_; }
 

@@ -94,8 +94,11 @@ inline constexpr DialClass
     CabinVs{{-2000, 2000}, {-87, 87},
         {{-1750, GREEN, PULSING}, {-1749, GREEN}, {1749, GREEN, PULSING}},
         DIAL, {5, 0, 100}, {.valueLimit = false}},
-    PressALTGauge{{0, 40000}, {-32, 146}, {{0, GREEN}, {8500, GREEN, PULSING}, {9550, RED}},
-        DIAL, {5, 0, 50}, {.needleSpan = {0, 11000}}},
+    // A cabin below the airfield shows its sign, and the needle turns below the 0 of the scale
+    // at the scale's own rate, as on the CRUISE page.
+    PressALTGauge{{-10000, 40000}, {-32 - 178.0 / 11, 146},
+        {{-10000, GREEN}, {8500, GREEN, PULSING}, {9550, RED}},
+        DIAL, {5, 0, 50}, {.needleSpan = {-1000, 11000}}},
     PressPSIGauge{{-1, 10}, {-33, 148}, {{-1, AMBER}, {-0.4, GREEN}, {8.5, AMBER}},
         DIAL_FRACTION, {2, 1, 0.1}, {.needleSpan = {-1, 9.46}}},
     PressVSGauge{{-2000, 2000}, {-87, 87},

@@ -25,10 +25,9 @@ void EcamText::setRows(int rows) {
     rows_ = rows;
     // A warning too long for its column stops short of the memo, and a line beyond the last is
     // cut off whole.
-    constexpr double beforeMemo = 9;
     constexpr double above = 2;
     textHolder1.setMask(
-        QRectF(-memoX_, -above, 2 * memoX_ - beforeMemo, rows * textPadding + 2 * above));
+        QRectF(-memoX_, -above, memoX_ + warningRoom(), rows * textPadding + 2 * above));
     checkOverflow();
 }
 
@@ -96,8 +95,14 @@ bool EcamText::renewListedLine(Sprite& holder, const Record& data) {
     return false;
 }
 
+double EcamText::warningRoom() const {
+    constexpr double beforeMemo = 9;
+    return memoX_ - beforeMemo;
+}
+
 EcamTextLine& EcamText::addLine(Sprite& holder, const Record& data) {
-    auto& line = holder.add<EcamTextLine>();
+    auto& line =
+        holder.addAt<EcamTextLine>({}, {}, &holder == &textHolder1 ? warningRoom() : qInf());
     line.setColorText(data);
     return line;
 }

@@ -54,6 +54,8 @@ public:
 private:
     bool renewListedLine(Sprite& holder, const Record& data);
     EcamTextLine& addLine(Sprite& holder, const Record& data);
+    /// How far to the right of the holder's origin the warning column reaches.
+    double warningRoom() const;
     void addFollowUpLine(const Record& origin);
     void removeLine(EcamTextLine& line);
     void onCountdownEvent(const EcamCountdownEvent& event);

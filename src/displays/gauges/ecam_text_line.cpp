@@ -69,8 +69,8 @@ void EcamTextCountdown::tick() {
     txt_.setText("00");
 }
 
-EcamTextLine::EcamTextLine()
-    : tfl_(addField({0, textY}, "tfl", lineFormat)),
+EcamTextLine::EcamTextLine(double room)
+    : room_(room), tfl_(addField({0, textY}, "tfl", lineFormat)),
       minuteUpdate_(1, Timer::Once, [this] { countdownMin_->init(minutes_); }) {}
 
 void EcamTextLine::setColorText(const Record& data) {
@@ -111,6 +111,9 @@ void EcamTextLine::addBorder(const EcamMarkup& markup) {
     double width = start > 0 ? xOf(last) - xOf(start) + 10 : tfl_.textWidth() + 2;
     if (const int tail = end + 1; tail <= last)
         width = xOf(tail) - xOf(start) - 2;
+    // A box longer than its column ends at the column's edge, where the text is cut off.
+    constexpr double lineWidth = 1;
+    width = std::min(width, room_ - lineWidth - (xOf(start) - 3));
     add<Shape>("border").rect({xOf(start) - 3, -1, width, 12},
                               stroked(tfl_.defaultFormat().colour).sharp());
 }

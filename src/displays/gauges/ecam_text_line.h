@@ -47,7 +47,8 @@ class EcamTextLine : public Sprite {
 public:
     static constexpr double height = 11.4;
 
-    EcamTextLine();
+    /// `room`: how far to the right the line's column reaches.
+    explicit EcamTextLine(double room = qInf());
 
     /// Builds the line from the attributes `value` (see EcamMarkup), `color`, and for the end of
     /// a countdown `updatedColour`, `updatedText` and `appendText`.
@@ -79,6 +80,7 @@ private:
     EcamTextCountdown& addCountdown(const QString& name, EcamMarkup::Field field, qint64 number);
     void endCountdown();
 
+    double room_;
     TextField& tfl_;
     Record ecamTextData_;
     bool hasCountdown_ = false;

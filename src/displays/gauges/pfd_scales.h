@@ -18,6 +18,9 @@ inline constexpr double zeroKnotsY = 1084.7;
 inline constexpr double unitsPerKnot = 2;
 /// The barber's pole has its foot this far below its origin.
 inline constexpr double poleFoot = 125;
+/// The ends of the numbered scale: a speed beyond them stops there.
+inline constexpr int slowestLabel = 30;
+inline constexpr int fastestLabel = 520;
 
 /// In the tape's own coordinates.
 constexpr double markY(double knots) {
@@ -35,6 +38,10 @@ constexpr double tapeY(double knots) {
 
 constexpr double knotsAt(double y) {
     return (y - tapeY(0)) / (unitsPerKnot * tapeScale);
+}
+
+constexpr double onScale(double knots) {
+    return knots < 0 ? 0 : knots > fastestLabel ? fastestLabel : knots;
 }
 
 } // namespace speedScale

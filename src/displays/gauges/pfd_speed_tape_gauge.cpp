@@ -42,7 +42,7 @@ void PfdSpeedTapeGauge::setPosition(const XmlData& row) {
         Tweens::killTweensOf(*this);
         TweenOptions motion = motionOf(row.parameter);
         motion.onUpdate = motion.onComplete = [this] { readBack(); };
-        Tweens::to(*this, Tweens::Y, speedScale::tapeY(knots), motion);
+        Tweens::to(*this, Tweens::Y, speedScale::tapeY(speedScale::onScale(knots)), motion);
     } else if (row.name == "speed_bug") {
         child(row.name).setY(markY);
         targetGiven_ = true;
@@ -137,6 +137,9 @@ void PfdSpeedTapeGauge::showDecision() {
 }
 
 void PfdSpeedTapeGauge::readBack() {
+    // Nor does an ease that swings past the target take the tape beyond its scale.
+    if (const double knots = speedScale::knotsAt(y()); knots != speedScale::onScale(knots))
+        setY(speedScale::tapeY(speedScale::onScale(knots)));
     keepWindowStill();
     setVisible(y() > lowestShownY);
     setSpeedTapeIAS(y());

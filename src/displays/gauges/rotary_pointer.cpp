@@ -22,7 +22,7 @@ Part* partOf(const Sprite& dial, const char* name) {
 
 RotaryPointer::RotaryPointer(const DialClass& dialClass)
     : digits_(dialClass.digits), class_(dialClass), bands_(std::exchange(class_.bands, {})),
-      pulsingTimer_(pulseSeconds, Timer::Repeating, [this] { pulse(); }) {}
+      ownBands_(bands_), pulsingTimer_(pulseSeconds, Timer::Repeating, [this] { pulse(); }) {}
 
 void RotaryPointer::onCreate() {
     const auto [needle, whole, fraction] = class_.parts;
@@ -152,6 +152,13 @@ void RotaryPointer::setAmberPosition(const XmlData& row) {
         return;
     amberPointObject_->setRotation(class_.needleSpan().map(limit, class_.extras.amberAngles));
     bands_[bands_.size() - 2].from = limit;
+}
+
+void RotaryPointer::restAmberLimit() {
+    bands_ = ownBands_;
+    if (amberPointObject_ && bands_.size() >= 2)
+        amberPointObject_->setRotation(
+            class_.needleSpan().map(bands_[bands_.size() - 2].from, class_.extras.amberAngles));
 }
 
 EngineN1Gauge::EngineN1Gauge(const DialClass& dialClass) : RotaryPointer(dialClass) {

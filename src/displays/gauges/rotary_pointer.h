@@ -35,6 +35,8 @@ public:
     void setPulsing(const XmlData& row) override;
     /// The amber band follows the line.
     void setAmberPosition(const XmlData& row) override;
+    /// Puts the amber limit, line and band, back where the dial's engine has it.
+    void restAmberLimit();
     void setRedPosition(const XmlData&) override {}
 
 protected:
@@ -61,6 +63,7 @@ private:
     /// Its own list of bands is not kept: see bands_.
     DialClass class_;
     std::vector<DialClass::Band> bands_;
+    std::vector<DialClass::Band> ownBands_;
     DisplayObject* mcDonut_ = nullptr;
     DisplayObject* amberPointObject_ = nullptr;
     double currentValue_ = 0;

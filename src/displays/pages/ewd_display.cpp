@@ -34,8 +34,10 @@ void EwdDisplay::onCreate() {
         n1.setEngineOn(true);
         n1.setValue(start.n1);
         auto& egt = child<RotaryPointer>(engine + "_egt_gauge");
-        egt.setValue(start.egt);
         egt.setAmberPointObject(&egt.child("amber_line"));
+        // A limit that the last run moved is not this run's.
+        egt.restAmberLimit();
+        egt.setValue(start.egt);
         child<RotaryPointer>(engine + "_n2").setValue(start.n2);
         child<RotaryPointer>(engine + "_FUEL_FLOW").setValue(start.fuelFlow);
     }

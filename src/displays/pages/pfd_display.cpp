@@ -20,6 +20,8 @@ void PfdDisplay::onCreate() {
     auto& vsi = child<PfdVSIGauge>("vsi");
     vsi.onCreate();
     vsi.setValue(0);
+    // A selection of the last run is no selection of this one.
+    child<AltimeterTapeMarker>("altitude_marker_number").rest();
     auto& altimeter = child<AltimeterTape>("altimeter_tape");
     altimeter.setAltPosition(0);
     altimeter.setAltitudeMarker(0);
