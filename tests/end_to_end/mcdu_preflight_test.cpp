@@ -102,7 +102,8 @@ TEST_P(McduPreflight, IsDoneWithThePointerAndAfterRestartWithTheKeyboard) {
 TEST_P(McduPreflight, ShowsNoThrustLimitAtTheStand) {
     QStringList limit{"THRUST_LIMIT_MODE"};
     if (GetParam() == AircraftVariant::EISI)
-        limit << "EPR_RATING_LIMIT" << "EPR_RATING_LIMIT_0";
+        limit << "EPR_RATING_LIMIT"
+              << "EPR_RATING_LIMIT_0";
     for (const QString& name : limit)
         EXPECT_EQ(deck.texts("display:EWD/" + name), QStringList()) << name.toStdString();
 }
