@@ -159,6 +159,24 @@ TEST(BoxesOverHotspots, APressWhereAMessageCoversAHotspotReachesIt) {
     EXPECT_GT(covered, 10);
 }
 
+/// A step that leaves the picture dead has nothing beneath a message to reach: the message stands
+/// and takes the press.
+TEST(BoxesOverHotspots, AMessageStandsOverHotspotsThatTheStepLeavesDead) {
+    DrillDeck deck({.steps = R"(<drill step="0" flightdeck="disable"><key action="HYD.ptu"/>
+                    <help_box help_text="Nothing to open."/>
+                    <info_box type="1" gotoFrame="3" text=")" +
+                             message(300) + R"("/></drill>)"});
+    awaitDrill(deck);
+    const QRectF over = deck.find("desk/infoBox1").stageBounds() &
+                        deck.find("desk/mcFlightDeckPanelSet/panel_15").stageBounds();
+    ASSERT_FALSE(over.isEmpty());
+    for (const Press press : {Press::Click, Press::Touch, Press::Rest}) {
+        pressAt(deck, over.center(), press);
+        EXPECT_EQ(deck.find("desk/infoBox1").alpha(), 1) << int(press);
+        EXPECT_EQ(deck.openPanel(), std::nullopt) << int(press);
+    }
+}
+
 TEST_F(Boxes, AMessageGivesWayToAPointerThatRestsOnWhatItCovers) {
     deck.moveTo(overServices());
     deck.wait(0.05);
