@@ -8,9 +8,10 @@ namespace a320 {
 
 /// Lets the trainer's boxes step aside for what they cover.
 ///
-/// A box takes the presses on it, so that none opens what it hides. While the pointer rests on a
-/// part of a box under which something would take a press, the box fades and lets the pointer
-/// through, so that the trainee sees what a press there does before making it. Nothing changes
+/// Where a box covers nothing that the trainee may press, it takes the presses on it. Where it
+/// covers a live hotspot, it fades and lets the pointer through as soon as the pointer is there,
+/// so that a press, a click or a finger that lands there reaches what the box hides: no message
+/// is so long that it may keep the trainee from the panel that the step asks for. Nothing changes
 /// while a press lasts.
 class GivingWay : public QObject {
 public:
@@ -33,17 +34,14 @@ private:
         bool childrenTakePointer;
     };
 
-    void onPointerMove();
-    /// Sets each box as the pointer asks. With `onlyReturn`, only boxes come back; the result
-    /// says whether one is to give way.
-    bool follow(bool onlyReturn);
+    /// Sets each box as the pointer asks.
+    void follow();
     static void giveWay(const Box& box, bool give);
 
     Sprite& area_;
     Pressable pressable_;
     std::vector<Box> boxes_;
     bool pressed_ = false;
-    bool waiting_ = false;
 };
 
 } // namespace a320

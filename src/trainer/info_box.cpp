@@ -6,7 +6,8 @@
 namespace a320 {
 
 InfoBox::InfoBox() {
-    // A press on the message opens nothing that it hides; see GivingWay for what lies under it.
+    // A press on the message opens nothing that it hides, but where it hides a live hotspot; see
+    // GivingWay.
     setChildrenTakePointer(false);
     drawInfoBox(*this);
     initInfoText({});

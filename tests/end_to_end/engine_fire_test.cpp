@@ -1,3 +1,4 @@
+#include "end_to_end/pfd_speeds.h"
 #include "support/cockpit_state.h"
 #include "support/drill_deck.h"
 #include "support/printers.h"
@@ -98,6 +99,32 @@ TEST_P(EngineFire, IsFlownWithThePointerAndRecalled) {
     trainee.restart();
     EXPECT_EQ(page(), "CRUISE");
     EXPECT_EQ(differences(cruise, cockpitState(deck)), QStringList());
+}
+
+/// Once the fire is out the pilot flying drifts down on the good engine in an open descent, where
+/// the autopilot holds the target by pitch; the overspeed band comes down with the altitude.
+TEST_P(EngineFire, DriftsDownOnTheTargetBelowTheOverspeedBand) {
+    fightTheFire();
+    const auto altitude = [&](const char* pfd) {
+        return deck.get<ICurrentPosition>(QString("display:%1/altimeter_tape").arg(pfd))
+            .getCurrentPosition();
+    };
+    double waited = 0;
+    while (waited < 660) {
+        const double step = waited < 30 ? 0.5 : 10;
+        deck.wait(step);
+        waited += step;
+        for (const char* pfd : {"CAPT_PFD", "FO_PFD"}) {
+            const PfdSpeeds shown = pfdSpeeds(deck, pfd);
+            const double feet = altitude(pfd);
+            EXPECT_NEAR(shown.overspeed, overspeedAt(feet), 8) << pfd << " at " << feet;
+            EXPECT_LT(shown.speed, shown.overspeed - 5) << pfd << " at " << feet;
+            if (waited >= 15) {
+                EXPECT_NEAR(shown.speed, shown.target, 2) << pfd << " after " << waited << " s";
+            }
+        }
+    }
+    EXPECT_LT(altitude("CAPT_PFD"), 24500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, EngineFire, testing::ValuesIn(allVariants),

@@ -97,6 +97,17 @@ TEST_P(McduPreflight, IsDoneWithThePointerAndAfterRestartWithTheKeyboard) {
     EXPECT_EQ(differences(firstRun, prepare()), QStringList());
 }
 
+/// With the engines off, their computers give no thrust limit: neither its mode nor its number
+/// shows, on the EPR engines as on the N1 ones.
+TEST_P(McduPreflight, ShowsNoThrustLimitAtTheStand) {
+    QStringList limit{"THRUST_LIMIT_MODE"};
+    if (GetParam() == AircraftVariant::EISI)
+        limit << "EPR_RATING_LIMIT"
+              << "EPR_RATING_LIMIT_0";
+    for (const QString& name : limit)
+        EXPECT_EQ(deck.texts("display:EWD/" + name), QStringList()) << name.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, McduPreflight, testing::ValuesIn(allVariants),
                          [](const auto& test) { return variantName(test.param).toStdString(); });
 

@@ -1,3 +1,4 @@
+#include "end_to_end/pfd_speeds.h"
 #include "support/cockpit_state.h"
 #include "support/drill_deck.h"
 #include "support/printers.h"
@@ -107,6 +108,30 @@ TEST_F(EmergencyDescent, FreesTheSpeedBrakesOnlyNearTheLevelThatBothPilotsSee) {
     EXPECT_TRUE(deck.texts("display:PRESS/CABIN_ALT").contains("10000"));
     EXPECT_TRUE(deck.texts("display:CRUISE/CABIN_ALT").contains("10000"));
     EXPECT_EQ(page(), "CRUISE");
+}
+
+/// The captain pulls for an open descent at 330 kt: the autopilot holds it by pitch all the way
+/// down, and by thrust once level, while the overspeed band comes down to VMO as the altitude
+/// says. The FCU and both PFDs agree on the target.
+TEST_F(EmergencyDescent, HoldsTheSelectedSpeedBelowTheOverspeedBand) {
+    trainee.doStepsUntil(5);
+    for (int sample = 0; sample < 100; ++sample) {
+        for (const char* pfd : {"CAPT_PFD", "FO_PFD"}) {
+            const PfdSpeeds shown = pfdSpeeds(deck, pfd);
+            EXPECT_NEAR(shown.overspeed, overspeedAt(altitude(pfd)), 8) << pfd << ' ' << sample;
+            EXPECT_LT(shown.speed, shown.overspeed - 5) << pfd << ' ' << sample;
+        }
+        deck.wait(0.5);
+    }
+    EXPECT_EQ(altitude("CAPT_PFD"), 10000);
+    for (const char* pfd : {"CAPT_PFD", "FO_PFD"}) {
+        const PfdSpeeds shown = pfdSpeeds(deck, pfd);
+        EXPECT_NEAR(shown.target, 330, 0.5) << pfd;
+        EXPECT_NEAR(shown.speed, shown.target, 1) << pfd;
+        EXPECT_EQ(shown.targetMode, "SELECTED") << pfd;
+    }
+    EXPECT_EQ(deck.texts("panel:FCU/spd"), QStringList{"330"});
+    EXPECT_FALSE(deck.find("panel:FCU/spd_dot").shown());
 }
 
 } // namespace

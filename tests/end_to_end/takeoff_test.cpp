@@ -1,5 +1,6 @@
 #include "controls/panel_control.h"
 #include "displays/screen_commands.h"
+#include "drill/control_access.h"
 #include "platform/video.h"
 #include "support/cockpit_state.h"
 #include "support/drill_deck.h"
@@ -92,6 +93,31 @@ TEST_P(TakeOff, TheSpeedTrendGrowsOnTheRollShrinksAtRotationAndGoesInTheClimb) {
     flyUntil(10);
     deck.wait(3);
     EXPECT_NEAR(trend("CAPT_PFD"), 0, 0.01);
+}
+
+/// The two levers move as one while the drill wants both: a drag of either sets the thrust, and
+/// the step is done once both stand in the notch.
+TEST_P(TakeOff, SetsTheThrustWithADragOfEitherLever) {
+    const auto at = [&](const char* lever, const char* notch) {
+        return ControlAccess::isAt(
+            deck.get<PanelControl>(QString("panel:THRUST_LEVERS/%1").arg(lever)), notch);
+    };
+    for (const char* dragged : {"tl1", "tl2"}) {
+        SCOPED_TRACE(dragged);
+        flyUntil(5);
+        trainee.operate("THRUST_LEVERS", dragged, "FLX/MCT");
+        EXPECT_TRUE(at("tl1", "FLX/MCT") && at("tl2", "FLX/MCT"));
+        EXPECT_EQ(deck.step(), 6);
+        deck.trainer().drillVideo.videoUnload();
+        flyUntil(11);
+        for (int wait = 0;
+             wait < 600 && !deck.get<PanelControl>("panel:THRUST_LEVERS/tl2").accessible(); ++wait)
+            deck.wait(0.1);
+        trainee.operate("THRUST_LEVERS", dragged == QString("tl1") ? "tl2" : "tl1", "CLB");
+        EXPECT_TRUE(at("tl1", "CLB") && at("tl2", "CLB"));
+        EXPECT_EQ(deck.step(), 12);
+        trainee.restart();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, TakeOff, testing::ValuesIn(allVariants),
