@@ -61,12 +61,8 @@ void DrillListMc::measureSlice() {
     heights.reserve(end - measured_);
     for (; measured_ < end; ++measured_) {
         Entry& entry = entries_[measured_];
-        auto known = wrappedNameHeights_.constFind(entry.drill.name);
-        if (known == wrappedNameHeights_.cend())
-            known = wrappedNameHeights_.insert(entry.drill.name,
-                                               measure_.wrappedNameHeight(entry.drill));
-        entry.wrappedNameHeight = *known;
-        heights.push_back(std::max(rowHeight, *known));
+        entry.wrappedNameHeight = measure_.wrappedRowHeight(entry.drill);
+        heights.push_back(std::max(rowHeight, entry.wrappedNameHeight));
         places_.insert(entry.drill.index, measured_);
     }
     list_->addMadeItems(heights);

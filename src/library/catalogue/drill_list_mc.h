@@ -55,9 +55,8 @@ private:
     std::size_t measured_ = 0;
     /// The place in this list of each drill measured so far, by its catalogue index.
     QHash<int, std::size_t> places_;
+    /// Measures once, as the list is built again at each filter and each change of network.
     DrillRowMeasure measure_;
-    /// Measured once, as the list is built again at each filter and each change of network.
-    QHash<QString, double> wrappedNameHeights_;
     FrameTicker filler_;
 };
 

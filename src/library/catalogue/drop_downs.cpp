@@ -24,10 +24,16 @@ FilterDropDown::FilterDropDown(const QString& listName, double listHeight, const
 void FilterDropDown::setOpen(bool open) {
     shadow_.setVisible(open);
     container_.setVisible(open);
+    if (!open || !list_)
+        return;
+    const auto chosen = std::ranges::find_if(
+        rows_, [](const DropDownListItemRenderer* row) { return row->chosen(); });
+    if (chosen != rows_.end())
+        list_->showRow(static_cast<std::size_t>(chosen - rows_.begin()));
 }
 
 void FilterDropDown::setDisplayHeading(const QString& heading) {
-    child<TextField>("txt").setText(oneLine(heading));
+    showHeading(child<TextField>("txt"), heading);
 }
 
 void FilterDropDown::addScrollList(const QStringList& labels) {
@@ -35,12 +41,17 @@ void FilterDropDown::addScrollList(const QStringList& labels) {
     container_.destroyChildren();
     rows_.clear();
     auto& list = container_.add<TouchList>({}, dropDownWidth, listHeight_);
+    list_ = &list;
     list.setGroundColour(dropDownGround());
+    // A new catalogue may offer its systems in another order.
+    const int chosen = chosenLabel_.isEmpty() ? chosenRow_ : labels.indexOf(chosenLabel_);
+    if (chosen >= 0)
+        chosenRow_ = chosen;
     for (int index = 0; index < labels.size(); ++index) {
         auto row = std::make_unique<DropDownListItemRenderer>();
         row->setIndex(index);
         row->setData(labels[index]);
-        row->setChosen(index == chosenRow_);
+        row->setChosen(index == chosen);
         row->setItemHeight(rowHeight);
         rows_.push_back(row.get());
         list.addListItem(std::move(row));

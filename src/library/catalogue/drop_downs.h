@@ -12,14 +12,17 @@ class DropDownListItemRenderer;
 class FilterDropDown : public Sprite {
 public:
     bool isOpen() const { return container_.visible(); }
+    /// Opens with the choice in force in view, wherever the list was left.
     void showScrollList() { setOpen(true); }
     void hideScrollList() { setOpen(false); }
+    /// Ends a heading too long for the face in an ellipsis: the open list shows it whole.
     void setDisplayHeading(const QString& heading);
 
 protected:
     FilterDropDown(const QString& listName, double listHeight, const QString& heading);
 
-    /// Replaces the list by a fresh, closed one. The choice and the heading stay.
+    /// Replaces the list by a fresh, closed one. The choice and the heading stay, and the row of
+    /// the same label, when there is one, is marked as chosen.
     void addScrollList(const QStringList& labels);
     const QString& chosenLabel() const { return chosenLabel_; }
     int chosenRow() const { return chosenRow_; }
@@ -32,6 +35,7 @@ private:
     /// Owned by the list in the container.
     std::vector<DropDownListItemRenderer*> rows_;
     Sprite& container_;
+    TouchList* list_ = nullptr;
     double listHeight_;
     int chosenRow_ = 0;
     QString chosenLabel_;

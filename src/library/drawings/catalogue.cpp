@@ -5,6 +5,9 @@
 #include "library/catalogue/drop_downs.h"
 #include "library/drawings/drill_row.h"
 #include "library/drawings/symbols.h"
+#include "stage/text_field.h"
+
+#include <QTextBoundaryFinder>
 
 namespace a320 {
 namespace {
@@ -102,9 +105,21 @@ void drawFilterDropDown(Sprite& dropDown, const QString& heading) {
         {chevron + QPointF(-5, -2.5), chevron + QPointF(0, 2.5), chevron + QPointF(5, -2.5)},
         stroked(ui::mutedInk, 1.8));
 
-    dropDown.addField({12, face.center().y()}, "txt", ui::buttonLabel.left(), heading)
-        .fitInto(face.width() - 48)
-        .setTakesPointer(false);
+    auto& field = dropDown.addField({12, face.center().y()}, "txt", ui::buttonLabel.left());
+    field.setTakesPointer(false);
+    showHeading(field, heading);
+}
+
+void showHeading(TextField& heading, const QString& text) {
+    // Clear of the chevron.
+    constexpr double room = dropDownWidth - 48;
+    const QString line = oneLine(text);
+    heading.setText(line);
+    // Whole letters (a letter and its accents, or a pair of surrogates) come off one by one.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, line);
+    letters.toEnd();
+    while (heading.textWidth() > room && letters.toPreviousBoundary() > 0)
+        heading.setText(line.left(letters.position()).trimmed() + QChar(0x2026));
 }
 
 void frameOpenList(Sprite& container, Shape& shadow, double height) {

@@ -16,6 +16,8 @@ inline constexpr char storageFullText[] =
 void drawCatalogue(Sprite& drillListMc);
 /// A closed drop-down: `hitMc` and the heading `txt`.
 void drawFilterDropDown(Sprite& dropDown, const QString& heading);
+/// Writes a drop-down's heading, ended in an ellipsis where it is too long for the face.
+void showHeading(TextField& heading, const QString& text);
 /// Cuts a drop-down's list to that height and lifts it off the sheet below.
 void frameOpenList(Sprite& container, Shape& shadow, double height);
 

@@ -32,9 +32,9 @@ std::optional<Colour> classColour(const QString& refID) {
     return std::nullopt;
 }
 
-/// A long name gets smaller and then wraps, its first line level with the other cells, rather
-/// than run into the next column or shrink beyond reading. Short cells only get smaller.
-void layOutCell(TextField& cell, double room, bool mayWrap) {
+/// A long text gets smaller and then wraps, its first line level with the other cells, rather
+/// than run into the next column or shrink beyond reading. The row grows to hold it.
+void layOutCell(TextField& cell, double room) {
     if (cell.textWidth() <= room)
         return;
     const double fitting = std::floor(cellFormat.size * room / cell.textWidth());
@@ -42,20 +42,25 @@ void layOutCell(TextField& cell, double room, bool mayWrap) {
     cell.setFormat(smaller);
     if (cell.textWidth() <= room)
         return;
-    if (!mayWrap) {
-        cell.fitInto(room);
-        return;
-    }
     const double pitch = 1.3 * smaller.size;
     cell.setFormat(smaller.anchored(Anchor::Top).pitched(pitch));
     cell.setY(middle - pitch / 2);
     cell.setBoxWidth(room);
 }
 
-TextField& addCell(Sprite& row, double start, double room, const QString& text, bool mayWrap) {
-    TextField& cell = row.addText({start, middle}, oneLine(text), cellFormat);
-    layOutCell(cell, room, mayWrap);
-    return cell;
+struct Cell {
+    double start;
+    double room;
+    QString ListedDrill::*text;
+};
+/// The name, the system and the phase.
+constexpr std::array<Cell, 3> cells{{{drillColumn::name, nameRoom, &ListedDrill::name},
+                                     {drillColumn::system, systemRoom, &ListedDrill::system},
+                                     {drillColumn::phase, phaseRoom, &ListedDrill::f_phase}}};
+
+/// Where the text of a cell that wraps ends, with some room below; 0 for one line.
+double wrappedBottom(const TextField& cell) {
+    return cell.lineCount() < 2 ? 0 : cell.y() + cell.textHeight() + bottomPadding;
 }
 
 Shape& addMarker(Sprite& row, const QString& name, double x, double width) {
@@ -73,9 +78,9 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     dot.circle({5, middle - dotCorner.y()}, 5, filled(ui::mutedInk));
     dot.setTint(classColour(drill.refID));
 
-    addCell(row, name, nameRoom, drill.name, true);
-    addCell(row, drillColumn::system, systemRoom, drill.system, false);
-    addCell(row, phase, phaseRoom, drill.f_phase, false);
+    for (const Cell& cell : cells)
+        layOutCell(row.addText({cell.start, middle}, oneLine(drill.*cell.text), cellFormat),
+                   cell.room);
 
     constexpr double circleX = 813;
     drawDownloadArrow(addMarker(row, "arrow", markers, 32), {markerCentre - markers, middle},
@@ -85,15 +90,15 @@ void drawDrillRow(Sprite& row, const ListedDrill& drill) {
     row.setButtonMode(true);
 }
 
-double wrappedNameHeight(const ListedDrill& drill) {
-    return DrillRowMeasure().wrappedNameHeight(drill);
+double wrappedRowHeight(const ListedDrill& drill) {
+    return DrillRowMeasure().wrappedRowHeight(drill);
 }
 
 DrillRowMeasure::DrillRowMeasure() : metrics_(widgetFont(cellFormat)) {}
 
-std::optional<double> DrillRowMeasure::quickWidth(const QString& name) const {
+std::optional<double> DrillRowMeasure::quickWidth(const QString& text) const {
     double width = 0;
-    for (const QChar letter : name) {
+    for (const QChar letter : text) {
         if (letter.unicode() >= advances_.size())
             return std::nullopt;
         double& advance = advances_[letter.unicode()];
@@ -104,17 +109,31 @@ std::optional<double> DrillRowMeasure::quickWidth(const QString& name) const {
     return width;
 }
 
-double DrillRowMeasure::wrappedNameHeight(const ListedDrill& drill) const {
-    // Most names fit, and laying them all out, or even shaping them, would slow the building of
-    // a long catalogue. Pairs of letters may sit a little closer or wider than apart, hence the
-    // margin.
-    const QString name = oneLine(drill.name);
-    const std::optional<double> quick = quickWidth(name);
-    if (quick ? *quick < 0.8 * nameRoom : metrics_.horizontalAdvance(name) < 0.9 * nameRoom)
-        return 0;
-    TextField cell(cellFormat, name);
-    layOutCell(cell, nameRoom, true);
-    return cell.lineCount() < 2 ? 0 : cell.y() + cell.textHeight() + bottomPadding;
+bool DrillRowMeasure::surelyFits(const QString& text, double room) const {
+    // Pairs of letters may sit a little closer or wider than apart, hence the margin.
+    const std::optional<double> quick = quickWidth(text);
+    return quick ? *quick < 0.8 * room : metrics_.horizontalAdvance(text) < 0.9 * room;
+}
+
+double DrillRowMeasure::wrappedRowHeight(const ListedDrill& drill) const {
+    // Most texts fit, and laying them all out, or even shaping them, would slow the building of
+    // a long catalogue. Many drills share a system or a phase.
+    double height = 0;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const Cell& cell = cells[column];
+        const QString text = oneLine(drill.*cell.text);
+        if (surelyFits(text, cell.room))
+            continue;
+        auto known = wrappedBottoms_[column].constFind(text);
+        if (known == wrappedBottoms_[column].cend()) {
+            TextField field(cellFormat, text);
+            field.setY(middle);
+            layOutCell(field, cell.room);
+            known = wrappedBottoms_[column].insert(text, wrappedBottom(field));
+        }
+        height = std::max(height, *known);
+    }
+    return height;
 }
 
 void drawDrillRowGround(Sprite& row, QSizeF size, bool lit) {

@@ -15,13 +15,17 @@ void DropDownListItemRenderer::setChosen(bool chosen) {
     redraw();
 }
 
+double DropDownListItemRenderer::drawnHeight() const {
+    return dropDownRowHeight(oneLine(data_), {itemWidth(), itemHeight()}) + 1;
+}
+
 void DropDownListItemRenderer::createParts() {
     drawDropDownRow(*this);
 }
 
 void DropDownListItemRenderer::updateParts() {
     child<TextField>("label").setText(oneLine(data_));
-    drawDropDownRowState(*this, {itemWidth(), itemHeight()}, lit(), chosen_);
+    drawDropDownRowState(*this, {itemWidth(), drawnHeight() - 1}, lit(), chosen_);
 }
 
 } // namespace a320

@@ -11,9 +11,10 @@ public:
     void setData(const QString& label);
     /// Marks the choice in force.
     void setChosen(bool chosen);
+    bool chosen() const { return chosen_; }
 
-    /// A separator lies below the row.
-    double drawnHeight() const override { return itemHeight() + 1; }
+    /// A long label wraps, and makes the row taller. A separator lies below the row.
+    double drawnHeight() const override;
 
 private:
     void createParts() override;

@@ -30,6 +30,17 @@ void ListMotion::restart(double y) {
     press(y);
 }
 
+void ListMotion::bringIntoView(double top, double bottom) {
+    inertia_ = 0;
+    lastDelta_ = 0;
+    dragging_ = false;
+    if (bottom + offset_ > viewHeight_)
+        offset_ = viewHeight_ - bottom;
+    if (top + offset_ < 0)
+        offset_ = -top;
+    offset_ = std::clamp(offset_, lowestOffset(), 0.0);
+}
+
 void ListMotion::press(double y) {
     inertia_ = 0;
     pressY_ = y;

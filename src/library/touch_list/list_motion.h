@@ -16,6 +16,10 @@ public:
     /// For new content: at the top and still. A finger still on the list drags on from there.
     void restart(double y);
 
+    /// Still, with the span from top to bottom of the content in view when it can be, moved as
+    /// little as it takes; a span taller than the view shows its top.
+    void bringIntoView(double top, double bottom);
+
     void press(double y);
     void drag(double y);
     void release();

@@ -67,6 +67,16 @@ ITouchListItemRenderer* TouchList::rowAt(std::size_t place) const {
     return place < rows_.size() ? rows_[place].row.get() : nullptr;
 }
 
+void TouchList::showRow(std::size_t place) {
+    if (place >= rows_.size())
+        return;
+    const Slot& slot = rows_[place];
+    cancelTap();
+    motion_.bringIntoView(slot.y, slot.y + slot.height);
+    fadeScrollBar(-10);
+    showRowsInView();
+}
+
 void TouchList::removeListItem(std::size_t position) {
     if (position < rows_.size()) {
         rows_[position].row.reset();

@@ -31,6 +31,8 @@ public:
     void setRowMaker(RowMaker maker) { maker_ = std::move(maker); }
     /// The row at that place, when it exists now.
     ITouchListItemRenderer* rowAt(std::size_t place) const;
+    /// Stops the content and moves it as little as it takes to show the whole row at that place.
+    void showRow(std::size_t place);
     /// Leaves a gap: the rows below keep their places.
     void removeListItem(std::size_t position);
     /// Also stops any glide: the rows added next show from the top, and take taps at once.

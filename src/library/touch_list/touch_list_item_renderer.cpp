@@ -6,10 +6,10 @@
 namespace a320 {
 
 TouchListItemRenderer::TouchListItemRenderer(const ListedDrill& drill)
-    : TouchListItemRenderer(drill, wrappedNameHeight(drill)) {}
+    : TouchListItemRenderer(drill, wrappedRowHeight(drill)) {}
 
-TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight)
-    : drill_(std::move(drill)), wrappedNameHeight_(wrappedNameHeight) {
+TouchListItemRenderer::TouchListItemRenderer(ListedDrill drill, double wrappedHeight)
+    : drill_(std::move(drill)), wrappedHeight_(wrappedHeight) {
     setName(drill_.name);
     setIndex(drill_.index);
 }

@@ -9,12 +9,12 @@ namespace a320 {
 class TouchListItemRenderer : public ITouchListItemRenderer {
 public:
     explicit TouchListItemRenderer(const ListedDrill& drill);
-    /// Takes the height of its wrapped name from an earlier row of the same name.
-    TouchListItemRenderer(ListedDrill drill, double wrappedNameHeight);
+    /// Takes the height of its wrapped texts from an earlier measure.
+    TouchListItemRenderer(ListedDrill drill, double wrappedHeight);
 
     const ListedDrill& drill() const { return drill_; }
-    /// A long name wraps, and makes the row taller.
-    double drawnHeight() const override { return std::max(itemHeight(), wrappedNameHeight_); }
+    /// A long name, system or phase wraps, and makes the row taller.
+    double drawnHeight() const override { return std::max(itemHeight(), wrappedHeight_); }
 
     /// Shows the circle for a downloaded drill and the arrow for any other.
     void filterSelectedList(bool isSelected);
@@ -33,7 +33,7 @@ private:
     void updateParts() override;
 
     ListedDrill drill_;
-    double wrappedNameHeight_;
+    double wrappedHeight_;
     Indicator indicator_ = Indicator::Hidden;
 };
 
