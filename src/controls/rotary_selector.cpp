@@ -175,8 +175,13 @@ bool ContinuousRotarySelector::meets(double wanted) const {
 
 void ContinuousRotarySelector::rotate(Direction direction) {
     const bool clockwise = direction == ROTATE_DIRECTION_CLOCKWISE;
-    const double degrees =
-        currentDegrees() + (clockwise ? rotateIncrementDegrees_ : -rotateIncrementDegrees_);
+    const double current = currentDegrees();
+    double degrees = current + (clockwise ? rotateIncrementDegrees_ : -rotateIncrementDegrees_);
+    // A value that the drill set may leave the knob between two steps: the last one goes to the
+    // stop, so that the end of the scale can still be reached.
+    if (const double stop = limitDegrees_[clockwise ? 1 : 0];
+        !allows(degrees) && stop != NO_LIMIT_DEGREES && allows(current) && current != stop)
+        degrees = stop;
     if (allows(degrees)) {
         setPosition(degrees);
         if (LcdDisplay* readout = linkedDisplay())

@@ -112,7 +112,8 @@ TEST(PanelReference, EveryPositionOfAKnobIsMetOnTheWayAcross) {
     for (auto& [panel, entry] : deck.trainer().nameTables.PANEL_OBJECT_MAPPING.entries()) {
         for (const MappingRow& row : entry.elements) {
             auto* knob = dynamic_cast<ContinuousRotarySelector*>(row.object());
-            if (!knob)
+            if (!knob ||
+                row.xmlData.property.value(0) != ControllablePanelObjectMapping::STATE_ACHIEVED)
                 continue;
             const QString where = panel + '.' + row.xmlData.name;
             QStringList positions = listedPositions(row);

@@ -138,11 +138,12 @@ QString positionsOf(const DisplayObject& control, const MappingRow& row) {
         const auto [lowest, highest] = knob->limitValues();
         if (std::isnan(lowest) || std::isnan(highest))
             return "`0`: the knob has no scale, so any turn counts";
-        return QString("a whole number from `%1` to `%2`; the knob counts from it to %3 above, "
-                       "the value of one step")
-            .arg(lowest)
-            .arg(highest)
-            .arg(roundHalfUp(knob->valueStep()));
+        const double window = roundHalfUp(knob->valueStep());
+        const QString range = QString("a whole number from `%1` to `%2`").arg(lowest).arg(highest);
+        return window == 0 ? range + "; a step changes less than 1, so the knob counts only at it"
+                           : range + QString("; the knob counts from it to %1 above, the value of "
+                                             "one step")
+                                         .arg(window);
     }
     if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control))
         return "a frame's number: " + frameNumbers(*positions) +
