@@ -36,6 +36,15 @@ public:
     virtual QString position() const = 0;
 };
 
+/// Judges a key's numeric position itself, where the number read alone would not be fair: a knob
+/// that cannot stop on every value, or a sprung control that leaves the position when let go.
+class IPositionJudge {
+public:
+    virtual ~IPositionJudge() = default;
+    /// At the end of an action: whether it met that position.
+    virtual bool meets(double wanted) const = 0;
+};
+
 /// A memo line that waits for the state of a button.
 struct EcamCondition {
     /// The line's attributes, of which "system-state", else "user-state", names the state.

@@ -22,13 +22,20 @@ bool FirePushButton::nextPosition() {
     if (currentLabel() != STATE_OFF && currentLabel() != STATE_ON)
         return false;
     on(Pointer::Up, this, &FirePushButton::onMouseUp);
+    // Sliding off the button lets go of it too, and the drill counts that as the release.
+    on(Pointer::Out, this, &FirePushButton::onMouseUp);
     return MultiPositionSwitch::nextPosition();
+}
+
+bool FirePushButton::atRest() const {
+    return currentLabel() == STATE_OFF || currentLabel() == STATE_ON;
 }
 
 void FirePushButton::onMouseUp() {
     if (currentLabel() != STATE_OFF_PUSHED_IN && currentLabel() != STATE_ON_PUSHED_IN)
         return;
     off(Pointer::Up, this);
+    off(Pointer::Out, this);
     MultiPositionSwitch::nextPosition();
     // Released now, as by the drill: the guard cannot close over it.
     if (guard())

@@ -22,6 +22,8 @@ public:
     void setSystemCommand(bool on) override;
     /// "true" or "on" shows the button released and lit under its open guard.
     void setUserCommand(const QString& value) override;
+    /// Neither pushed in nor popped out: its guard may close over it.
+    bool atRest() const;
 
 protected:
     bool nextPosition() override;

@@ -1,6 +1,7 @@
 #include "controls/guards.h"
 
 #include "controls/drawings/guards.h"
+#include "controls/fire_push_button.h"
 #include "stage/stage.h"
 
 namespace a320 {
@@ -73,8 +74,20 @@ PushButtonGuardBlack::PushButtonGuardBlack(ControlContext& context)
 FirePushButtonGuard::FirePushButtonGuard(ControlContext& context)
     : SwitchGuard(context, drawFireGuard, {-70, 47}) {}
 
+bool FirePushButtonGuard::holdsOpen() const {
+    const auto* button = dynamic_cast<const FirePushButton*>(guardedControl());
+    return userStatus || (button && !button->atRest());
+}
+
+void FirePushButtonGuard::confirmationReset() {
+    if (holdsOpen())
+        confirmationProxy.confirmationReset();
+    else
+        SwitchGuard::confirmationReset();
+}
+
 void FirePushButtonGuard::onTargetPbMouseOut(const Event& event) {
-    if (confirmed() && !userStatus)
+    if (confirmed() && !holdsOpen())
         SwitchGuard::onTargetPbMouseOut(event);
     else
         confirmationProxy.confirmationReset();

@@ -29,8 +29,6 @@ protected:
     void onConfirmationFinished();
     /// A closed guard takes the press meant for the control below.
     void onMouseDown(const PointerEvent& event) override;
-
-private:
     PanelControl* guardedControl() const;
 };
 
@@ -50,10 +48,16 @@ public:
 
     /// The guard cannot close over a released button.
     void onTargetPbMouseOut(const Event& event) override;
+    /// Stays open over a button that is pushed in or out, as when a step expects it again.
+    void confirmationReset() override;
     bool setGuardPosition(bool isOpen);
 
     /// The drill has released the button below.
     bool userStatus = false;
+
+private:
+    /// The button below is released, or is being pushed and pops out when let go.
+    bool holdsOpen() const;
 };
 
 } // namespace a320

@@ -71,9 +71,28 @@ void AngularRotarySelector::setPosition(int position) {
         turnTo(position);
 }
 
+int AngularRotarySelector::restIndex() const {
+    const auto found = std::ranges::find(validAngles_, roundHalfUp(limitAngle(initialDegrees())));
+    return found == validAngles_.end() ? -1 : static_cast<int>(found - validAngles_.begin());
+}
+
+void AngularRotarySelector::onMouseDown(const PointerEvent& event) {
+    turnedTo_ = -1;
+    RotarySelector::onMouseDown(event);
+}
+
 void AngularRotarySelector::rotate(Direction direction) {
-    turnTo(index() + (direction == ROTATE_DIRECTION_CLOCKWISE ? 1 : -1));
+    const int before = index();
+    turnTo(before + (direction == ROTATE_DIRECTION_CLOCKWISE ? 1 : -1));
+    if (index() != before)
+        turnedTo_ = index();
     RotarySelector::rotate(direction);
+}
+
+bool AngularRotarySelector::meets(double wanted) const {
+    if (position() == wanted)
+        return true;
+    return springLoaded() && (wanted == restIndex() || wanted == turnedTo_);
 }
 
 ParkBrakeHandle::ParkBrakeHandle(ControlContext& context)
@@ -120,10 +139,49 @@ bool ContinuousRotarySelector::allows(double degrees) const {
     return (min == NO_LIMIT_DEGREES && max == NO_LIMIT_DEGREES) || betweenAngle(degrees, min, max);
 }
 
+double ContinuousRotarySelector::currentDegrees() const {
+    const double degrees = rotToDeg(selectorGraphic()->rotation()) - initialDegrees();
+    const double lowest = limitDegrees_[0];
+    if (lowest == NO_LIMIT_DEGREES)
+        return degrees;
+    // From the lower stop, within one turn: -1 degree is 359 to the platform.
+    return lowest + std::fmod(std::fmod(degrees - lowest, 360) + 360, 360);
+}
+
+double ContinuousRotarySelector::valueAt(double degrees) const {
+    const auto [minDegrees, maxDegrees] = limitDegrees_;
+    const auto [minValue, maxValue] = limitValues_;
+    const double value =
+        minValue + (degrees - minDegrees) * (maxValue - minValue) / (maxDegrees - minDegrees);
+    return std::isfinite(value) ? roundHalfUp(value) : 0;
+}
+
+double ContinuousRotarySelector::position() const {
+    return selectorGraphic() ? valueAt(currentDegrees()) : notANumber;
+}
+
+double ContinuousRotarySelector::valueStep() const {
+    const auto [minDegrees, maxDegrees] = limitDegrees_;
+    const auto [minValue, maxValue] = limitValues_;
+    const double step =
+        std::abs((maxValue - minValue) / (maxDegrees - minDegrees)) * rotateIncrementDegrees_;
+    return std::isfinite(step) ? step : 0;
+}
+
+bool ContinuousRotarySelector::meets(double wanted) const {
+    const double value = position();
+    return value >= wanted && value <= wanted + roundHalfUp(valueStep());
+}
+
 void ContinuousRotarySelector::rotate(Direction direction) {
     const bool clockwise = direction == ROTATE_DIRECTION_CLOCKWISE;
-    const double degrees = rotToDeg(selectorGraphic()->rotation()) - initialDegrees() +
-                           (clockwise ? rotateIncrementDegrees_ : -rotateIncrementDegrees_);
+    const double current = currentDegrees();
+    double degrees = current + (clockwise ? rotateIncrementDegrees_ : -rotateIncrementDegrees_);
+    // A value that the drill set may leave the knob between two steps: the last one goes to the
+    // stop, so that the end of the scale can still be reached.
+    if (const double stop = limitDegrees_[clockwise ? 1 : 0];
+        !allows(degrees) && stop != NO_LIMIT_DEGREES && allows(current) && current != stop)
+        degrees = stop;
     if (allows(degrees)) {
         setPosition(degrees);
         if (LcdDisplay* readout = linkedDisplay())
@@ -136,20 +194,16 @@ void ContinuousRotarySelector::setPosition(double degrees) {
     if (!selectorGraphic())
         return;
     selectorGraphic()->setRotation(degrees);
-    const auto [minDegrees, maxDegrees] = limitDegrees_;
-    const auto [minValue, maxValue] = limitValues_;
-    const double value =
-        minValue + (degrees - minDegrees) * (maxValue - minValue) / (maxDegrees - minDegrees);
-    value_ = std::isfinite(value) ? roundHalfUp(value) : 0;
     dispatch(ON_ROTATION);
 }
 
 void ContinuousRotarySelector::setUserCommand(const QString& value) {
     cancelSpringReturn();
     onMouseUp();
+    // Not rounded to a whole degree, which would land up to half a degree of value away.
     const double degrees =
         xyLinearInterpolation(toNumber(value), limitValues_, limitDegrees_, true);
-    setPosition(toInt(roundHalfUp(degrees)));
+    setPosition(std::isfinite(degrees) ? degrees : 0);
 }
 
 } // namespace a320

@@ -16,6 +16,7 @@ public:
     void setSelectorGraphic(DisplayObject* graphic);
     /// The graphic returns to rotation 0 shortly after each step.
     void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }
+    bool springLoaded() const { return springLoaded_; }
 
     void setSystemCommand(bool) override {}
     void setUserCommand(const QString&) override {}
@@ -42,7 +43,9 @@ private:
 };
 
 /// Steps through a table of angles.
-class AngularRotarySelector : public RotarySelector, public INumericPosition {
+class AngularRotarySelector : public RotarySelector,
+                              public INumericPosition,
+                              public IPositionJudge {
 public:
     using RotarySelector::RotarySelector;
 
@@ -56,16 +59,23 @@ public:
     /// Works only from and to an angle of the table. Cancels a pending spring return.
     void setPosition(int position);
     void setUserCommand(const QString& value) override { setPosition(toInt(toNumber(value))); }
+    /// A sprung knob also meets the angle it was turned to by this press, and its rest angle,
+    /// where it always comes back to when let go.
+    bool meets(double wanted) const override;
 
 protected:
+    void onMouseDown(const PointerEvent& event) override;
     void rotate(Direction direction) override;
 
 private:
     int index() const;
+    int restIndex() const;
     void turnTo(int index);
 
     std::vector<double> validAngles_;
     double startPositionDegrees_ = 0;
+    /// Where the latest press turned the knob, -1 when it did not.
+    int turnedTo_ = -1;
 };
 
 /// Position 0 is off and 1 is on, and a drill may set it by either word.
@@ -77,7 +87,9 @@ public:
 };
 
 /// Turns by a fixed step, again and again while it is held, and stands for a value.
-class ContinuousRotarySelector : public RotarySelector, public INumericPosition {
+class ContinuousRotarySelector : public RotarySelector,
+                                 public INumericPosition,
+                                 public IPositionJudge {
 public:
     ContinuousRotarySelector(ControlContext& context, const Drawing& draw);
 
@@ -89,12 +101,19 @@ public:
     /// The values at the two stops; not numbers for a knob without a scale, which reads 0.
     std::array<double, 2> limitValues() const { return limitValues_; }
 
-    /// The value: not a number before the knob first turns, and 0 for a knob without limits.
-    double position() const override { return value_; }
+    /// The value of its angle, signed as its scale is, rounded to a whole number: at rest too.
+    /// 0 for a knob without a scale, and not a number for one that has nothing to turn.
+    double position() const override;
     /// Takes an angle, where position() gives a value.
     void setPosition(double degrees);
-    /// Takes a value. Stops a spring return and a held turn, either of which would undo it.
+    /// Takes a value, and lands on it. Stops a spring return and a held turn, either of which
+    /// would undo it.
     void setUserCommand(const QString& value) override;
+    /// The value a step changes, 0 for a knob without a scale.
+    double valueStep() const;
+    /// At the key's value, or above it by one step at most: a knob may not stop on every value,
+    /// and a wider window would let a key count far from its mark on a short scale.
+    bool meets(double wanted) const override;
 
 protected:
     void onMouseDown(const PointerEvent& event) override;
@@ -106,12 +125,14 @@ private:
     static constexpr double NO_LIMIT_DEGREES = 999;
 
     bool allows(double degrees) const;
+    /// The angle from the rest, taken from the lower stop on, so that a scale below 0 reads so.
+    double currentDegrees() const;
+    double valueAt(double degrees) const;
     void onRepeat();
 
     double rotateIncrementDegrees_ = 1;
     std::array<double, 2> limitDegrees_{NO_LIMIT_DEGREES, NO_LIMIT_DEGREES};
     std::array<double, 2> limitValues_{notANumber, notANumber};
-    double value_ = notANumber;
     Timer holdTimer_;
     Timer repeatTimer_;
 };

@@ -51,10 +51,20 @@ bool MultiPositionSwitch::previousPosition() {
 bool MultiPositionSwitch::stepTo(int frame) {
     if (springLoaded_)
         springTimer_.start();
-    return gotoAndStop(frame);
+    const bool stepped = gotoAndStop(frame);
+    if (stepped)
+        steppedTo_ = frame;
+    return stepped;
+}
+
+bool MultiPositionSwitch::meets(double wanted) const {
+    if (position() == wanted)
+        return true;
+    return springLoaded_ && (wanted == defaultPosition_ || wanted == steppedTo_);
 }
 
 void MultiPositionSwitch::onMouseDown(const PointerEvent& event) {
+    steppedTo_ = 0;
     if (!admits(event))
         return;
     if (getPlusMinusAreaType(event.stagePos) == PLUS_AREA_TYPE)

@@ -8,12 +8,14 @@ namespace a320 {
 class MultiPositionSwitch : public PanelControl,
                             public ISystemCommand,
                             public ITextUserCommand,
-                            public INumericPosition {
+                            public INumericPosition,
+                            public IPositionJudge {
 public:
     void onCreate() override;
 
     /// The switch returns to its default position shortly after a step.
     void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }
+    bool springLoaded() const { return springLoaded_; }
     void setPositionIds(QStringList labels) { positionIds_ = std::move(labels); }
     /// Also goes there.
     void setDefaultPositionId(const QString& label);
@@ -28,6 +30,9 @@ public:
     double position() const override { return currentFrame(); }
     void setSystemCommand(bool) override {}
     void setUserCommand(const QString& label) override { gotoPosition(label); }
+    /// A sprung switch also meets the position its latest press put it in, however long it was
+    /// held, and its default, where it always comes back to when let go.
+    bool meets(double wanted) const override;
 
 protected:
     /// The position ids are the frames' labels, which exist by the time `draw` runs.
@@ -44,6 +49,8 @@ private:
     bool stepTo(int frame);
 
     int defaultPosition_ = 1;
+    /// The frame that the latest press stepped to, 0 when it did not step.
+    int steppedTo_ = 0;
     QStringList positionIds_;
     bool springLoaded_ = false;
     Timer springTimer_;

@@ -7,9 +7,6 @@
 namespace a320::ControlAccess {
 namespace {
 
-/// How far past its key's position a continuous knob still counts: it cannot stop on every value.
-constexpr double knobTolerance = 61;
-
 /// The control's own confirmation, or else its guard's.
 IConfirmationControl* confirmationOf(DisplayObject& object) {
     if (auto* own = dynamic_cast<IConfirmationControl*>(&object))
@@ -66,8 +63,8 @@ bool isAt(const DisplayObject& control, const QString& position) {
     if (const auto* lever = dynamic_cast<const ITextPosition*>(&control))
         return lever->position() == position;
     const double wanted = toNumber(position);
-    if (const auto* knob = dynamic_cast<const ContinuousRotarySelector*>(&control))
-        return knob->position() >= wanted && knob->position() < wanted + knobTolerance;
+    if (const auto* judge = dynamic_cast<const IPositionJudge*>(&control))
+        return judge->meets(wanted);
     const auto* selector = dynamic_cast<const INumericPosition*>(&control);
     return selector && selector->position() == wanted;
 }

@@ -49,8 +49,9 @@ TEST_F(Knobs, AContinuousKnobRepeatsWhileHeldUpToItsStop) {
     knob.setMaxLimitDegrees(260);
     knob.setMinLimitValue(-2500);
     knob.setMaxLimitValue(14000);
+    // Exactly, not on the nearest whole degree, which would read 990.
     knob.setUserCommand("1000");
-    EXPECT_EQ(knob.position(), 990);
+    EXPECT_EQ(knob.position(), 1000);
 
     listen(knob, RotarySelector::ON_ROTATION);
     point(knob, forward);

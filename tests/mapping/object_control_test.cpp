@@ -144,7 +144,7 @@ TEST(NameTables, HoldEveryRow) {
     EXPECT_EQ(tables.SCREEN_OBJECT_MAPPING.entries().size(), 22U);
     EXPECT_EQ(rowsOf(tables.SCREEN_OBJECT_MAPPING), 965U);
     EXPECT_EQ(tables.PANEL_OBJECT_MAPPING.entries().size(), 44U);
-    EXPECT_EQ(rowsOf(tables.PANEL_OBJECT_MAPPING), 304U);
+    EXPECT_EQ(rowsOf(tables.PANEL_OBJECT_MAPPING), 306U);
 }
 
 /// How many rows of each kind a table holds: a lost row, or one given the wrong defaults, shows.
@@ -209,7 +209,7 @@ TEST(NameTables, HoldTheColumnsOfEveryRow) {
         }
     }
     const std::map<QString, int> panelRows{{"STATE ACHIEVED", 59},
-                                           {"STATE CHANGED", 245},
+                                           {"STATE CHANGED", 247},
                                            {"every variant", 304},
                                            {"positions listed", 46},
                                            {"instance named otherwise", 10}};

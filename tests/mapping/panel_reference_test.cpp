@@ -1,3 +1,4 @@
+#include "controls/guards.h"
 #include "controls/rotary_selector.h"
 #include "drill/control_access.h"
 #include "mapping/name_tables.h"
@@ -61,8 +62,11 @@ TEST(PanelReference, ListsThePositionsWhereAKeyCounts) {
     }
 }
 
-/// Whether the object answers the trainee's actions at all.
+/// Whether the object answers the trainee's actions with one that can end a key's action: a
+/// guard opens only for the control below it, which the key names instead.
 bool takesActions(const DisplayObject& object) {
+    if (dynamic_cast<const SwitchGuard*>(&object))
+        return false;
     const auto* control = dynamic_cast<const PanelControl*>(&object);
     return control ? control->interactive() : object.takesPointer();
 }
@@ -108,7 +112,8 @@ TEST(PanelReference, EveryPositionOfAKnobIsMetOnTheWayAcross) {
     for (auto& [panel, entry] : deck.trainer().nameTables.PANEL_OBJECT_MAPPING.entries()) {
         for (const MappingRow& row : entry.elements) {
             auto* knob = dynamic_cast<ContinuousRotarySelector*>(row.object());
-            if (!knob)
+            if (!knob ||
+                row.xmlData.property.value(0) != ControllablePanelObjectMapping::STATE_ACHIEVED)
                 continue;
             const QString where = panel + '.' + row.xmlData.name;
             QStringList positions = listedPositions(row);

@@ -118,6 +118,13 @@ QString commandsOf(const DisplayObject& object) {
     return commands.join(' ');
 }
 
+/// A sprung control leaves the position it was pushed to when let go, so both count.
+QString springNote(bool sprung) {
+    return sprung ? "; it springs back when let go, so a key counts at the release both at the "
+                    "position it was pushed to and at its rest"
+                  : QString();
+}
+
 QString positionsOf(const DisplayObject& control, const MappingRow& row) {
     if (row.xmlData.property.value(0) != ControllablePanelObjectMapping::STATE_ACHIEVED)
         return "any action";
@@ -131,23 +138,28 @@ QString positionsOf(const DisplayObject& control, const MappingRow& row) {
         const auto [lowest, highest] = knob->limitValues();
         if (std::isnan(lowest) || std::isnan(highest))
             return "`0`: the knob has no scale, so any turn counts";
-        return QString("a number from `%1` to `%2`; the knob counts from it to less than 61 above")
-            .arg(lowest)
-            .arg(highest);
+        const double window = roundHalfUp(knob->valueStep());
+        const QString range = QString("a whole number from `%1` to `%2`").arg(lowest).arg(highest);
+        return window == 0 ? range + "; a step changes less than 1, so the knob counts only at it"
+                           : range + QString("; the knob counts from it to %1 above, the value of "
+                                             "one step")
+                                         .arg(window);
     }
     if (const auto* positions = dynamic_cast<const MultiPositionSwitch*>(&control))
-        return "a frame's number: " + frameNumbers(*positions);
+        return "a frame's number: " + frameNumbers(*positions) +
+               springNote(positions->springLoaded());
     // The knob's own table of angles: the lists in the name table only inform, and some are off.
     if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control)) {
         QStringList angles;
         for (int angle = 0; angle < knob->positionCount(); ++angle)
             angles << QString::number(angle);
-        return "the number of an angle: " + codes(angles);
+        return "the number of an angle: " + codes(angles) + springNote(knob->springLoaded());
     }
     // The QNH knob and the STD key act on the readout, but only a press on the readout itself
     // ends an action on it.
     if (const auto* readout = dynamic_cast<const PressureSettingDisplay*>(&control))
-        return "its frame's number, once the readout itself is pressed: " + frameNumbers(*readout);
+        return "its frame's number, once the readout itself is pressed: " + frameNumbers(*readout) +
+               "; no press shows QFE, so only a panel command's user-set shows it";
     return "the position it reports";
 }
 

@@ -156,7 +156,11 @@ QByteArray panelsText(Writer& writer, NameTables& tables) {
         text += tableHead({"name", "object", "kind", "a key counts", "position", "the drill sets"});
         for (size_t index = 0; index < entry->elements.size(); ++index) {
             const MappingRow& row = entry->elements[index];
-            text += tableLine(QStringList{code(row.xmlData.name), objectColumn(row)} +
+            // A row of other variants is marked by them, as in the other tables.
+            const QString name = row.xmlData.variant.isEmpty()
+                                     ? code(row.xmlData.name)
+                                     : code(row.xmlData.name) + " (" + variantsOf(row) + ")";
+            text += tableLine(QStringList{name, objectColumn(row)} +
                               writer.cellsOf(&Sighting::panels, id, index, row, 4));
         }
         text += '\n';

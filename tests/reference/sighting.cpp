@@ -1,4 +1,5 @@
 #include "reference/sighting.h"
+#include "controls/guards.h"
 
 #include "displays/display_manager.h"
 #include "drill/mcdu_link.h"
@@ -27,9 +28,12 @@ QStringList screenCell(const MappingRow&, const DisplayObject& object) {
 
 QStringList panelCell(const QString& panelId, AircraftVariant variant, const MappingRow& row,
                       const DisplayObject& control) {
-    const QString positions = actionCanCount(panelId, row.xmlData.name, variant)
-                                  ? positionsOf(control, row)
-                                  : "none: it takes no action, so no key on it can count";
+    const bool guard = dynamic_cast<const SwitchGuard*>(&control) != nullptr;
+    const QString positions =
+        actionCanCount(panelId, row.xmlData.name, variant) ? positionsOf(control, row)
+        : guard ? "none: it opens to a rest of the pointer while a key names the control below it, "
+                  "so a key names that control"
+                : "none: it takes no action, so no key on it can count";
     return {kindOf(control), code(row.xmlData.property.value(0)), positions, settingsOf(control)};
 }
 

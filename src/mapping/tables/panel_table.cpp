@@ -26,6 +26,13 @@ struct Row {
         return *this;
     }
 
+    /// A guard, which opens to a rest of the pointer when a key names the control below it, and
+    /// never sends the end of an action itself: a key names that control instead.
+    Row& guard() {
+        countable = false;
+        return *this;
+    }
+
     /// The only variant whose panel draws the control.
     Row& drawnOn(AircraftVariant variant) {
         variants = {variant};
@@ -52,8 +59,15 @@ MappingRow makeRow(const Row& row) {
     QStringList positions;
     for (int position = 0; position <= row.lastPosition; ++position)
         positions << QString::number(position);
+    // A row of every variant names none.
+    QStringList variants;
+    if (row.variants.size() < std::size(allVariants))
+        std::ranges::transform(row.variants, std::back_inserter(variants), variantName);
     return {{.name = row.instanceName},
-            {.name = row.name, .property = {row.rule}, .parameter = {positions.join(',')}}};
+            {.variant = variants,
+             .name = row.name,
+             .property = {row.rule},
+             .parameter = {positions.join(',')}}};
 }
 
 /// Hands each panel's rows to `add`, in table order.
@@ -77,7 +91,7 @@ void listRows(const Add& add) {
     add("AUDIO_SWITCHING", {achieved("audio_switching", 2)});
     add("CALLS", {"mech", "fwd", "aft", "emer_call"});
     add("CAPT_EFIS", {
-        "qnh_std", achieved("pack_flow").shows(), "fd", "ls", "cstr", "wpt", "vord", "ndb", "arpt",
+        "qnh_std", "qnhSelector", achieved("pack_flow").shows(), "fd", "ls", "cstr", "wpt", "vord", "ndb", "arpt",
         achieved("nd_mode", 4), achieved("nd_range", 5), achieved("radio_nav_1", 2),
         achieved("radio_nav_2", 2), achieved("pressureSettingDisplay", 2),
     });
@@ -133,7 +147,7 @@ void listRows(const Add& add) {
     add("FO_EFIS", {
         "arpt", "ndb", "vord", "wpt", "cstr", achieved("nd_range", 4), achieved("nd_mode", 5),
         achieved("radio_nav_1", 2), achieved("radio_nav_2", 2), achieved("pack_flow").shows(), "ls", "fd",
-        achieved("pressureSettingDisplay", 2),
+        achieved("pressureSettingDisplay", 2), "qnhSelector",
     });
     add("FUEL", {
         "l_tk_pump1", "l_tk_pump2", "x_feed", "ctr_tk_pump1", "mode_sel", "ctr_tk_pump2",
@@ -150,7 +164,7 @@ void listRows(const Add& add) {
     });
     add("LIGHTING_1", {});
     add("LIGHTING_2", {});
-    add("OXYGEN", {"guard1", "mask_man_on", "pax_oxygen", "crew_supply"});
+    add("OXYGEN", {Row("guard1").guard(), "mask_man_on", "pax_oxygen", "crew_supply"});
     add("PARK_BRAKE", {achieved("park_brake", 1)});
     add("RAIN_1", {"rain_rplnt", achieved("wiper", 2)});
     add("RAIN_2", {achieved("wiper", 2), "rain_rplnt"});
