@@ -45,7 +45,7 @@ std::vector<DisplayObject*> PanelCommands::mainDrillElementInitialise(const QStr
                                                                       HeldPanel held) {
     if (!context_.tables.PANEL_OBJECT_MAPPING.find(panelId))
         return {};
-    if (held == HeldPanel::Reopen)
+    if (reopensHeldPanel(held))
         context_.reopenPanel(currentOpenPanal);
     const std::vector<DisplayObject*> controls = controlsNamed(panelId, name, held);
     for (DisplayObject* control : controls) {
@@ -73,10 +73,19 @@ void PanelCommands::mainDrillMethod(const QString& panelId, DisplayObject& contr
         const QString kept = panelToKeep();
         context_.panels.openPanel(panelId);
         ControlAccess::setUserState(control, value);
+        if (DisplayObject* named = ControlAccess::takeBackConfirmation(control))
+            settle(*named);
         context_.panels.closePanel();
         if (!kept.isEmpty())
             context_.panels.openPanel(kept);
     }
+}
+
+void PanelCommands::settle(DisplayObject& control) const {
+    if (liveKeys.awaited(control))
+        ControlAccess::unlock(control);
+    else
+        ControlAccess::lock(control);
 }
 
 std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
@@ -97,6 +106,12 @@ std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
     return controls;
 }
 
+// Amid a step the trainee's panel is what shows: a key's completion, a command of a parallel step
+// or a key armed late must not put the held panel back over it.
+bool PanelCommands::reopensHeldPanel(HeldPanel held) const {
+    return held == HeldPanel::Reopen && startingStep;
+}
+
 QString PanelCommands::panelToKeep() const {
     const Panel* shown = context_.panels.getCurrentDisplayedPanel();
     return shown && shown->visible() && !startingStep ? shown->name() : QString();
@@ -112,7 +127,7 @@ void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel hel
     context_.panels.closePanel();
     if (!kept.isEmpty())
         context_.panels.openPanel(kept);
-    else if (held == HeldPanel::Reopen && !currentOpenPanal.isEmpty())
+    else if (reopensHeldPanel(held) && !currentOpenPanal.isEmpty())
         context_.panels.openPanel(currentOpenPanal);
 }
 

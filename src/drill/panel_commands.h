@@ -11,7 +11,7 @@ namespace a320 {
 class PanelCommands {
 public:
     /// Binding and setting a control close the open panel. Whether the panel that the drill holds
-    /// open then comes back depends on who asks.
+    /// open then comes back depends on who asks, and only ever at the start of a main step.
     enum class HeldPanel { Reopen, Leave };
 
     explicit PanelCommands(DrillContext& context) : context_(context) {}
@@ -47,6 +47,9 @@ private:
     void mainDrillMethod(const QString& panelId, DisplayObject& control, const QString& command,
                          const QString& value);
     void initialisePanelObjectData(MappingEntry& entry, HeldPanel held);
+    /// Gives the control to the trainee while a live key waits for it, else takes it back.
+    void settle(DisplayObject& control) const;
+    bool reopensHeldPanel(HeldPanel held) const;
     /// The panel on screen, which is to come back after the drill has reached into another.
     QString panelToKeep() const;
 
