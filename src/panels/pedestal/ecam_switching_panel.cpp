@@ -106,9 +106,8 @@ bool EcamSwitchingPanel::freeAtRest(const DisplayObject& key) const {
     return key.name() == u"sts" || !displayIdOf(key).isEmpty();
 }
 
+// ALL, which a drill may ask for in any step, counts where the drill arms it, as the other keys do.
 bool EcamSwitchingPanel::answers(const DisplayObject& key) const {
-    if (key.name() == u"all")
-        return allArmed_;
     return displayIdOf(key).isEmpty() || pageKeysArmed_;
 }
 

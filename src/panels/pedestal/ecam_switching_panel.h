@@ -23,7 +23,7 @@ public:
     /// always, ALL while the panel is inoperative.
     bool freeAtRest(const DisplayObject& key) const;
     /// Whether a press on the key does what it is for: a page key selects nothing while the panel
-    /// is inoperative, and ALL cycles only then.
+    /// is inoperative.
     bool answers(const DisplayObject& key) const;
 
     /// The key whose page the trainee has chosen, if any.
