@@ -120,8 +120,8 @@ bool ExpectedActions::countMcduKey(std::size_t key) {
 
 void ExpectedActions::keyEventInitialize(std::size_t key) {
     const XmlDrillKey& expected = step_->getKeys()[key];
-    for (DisplayObject* control : commands_.controlsNamed(expected.getPanel().toUpper(),
-                                                          expected.getElement(), rules_.heldPanel))
+    for (DisplayObject* control :
+         commands_.controlsNamed(expected.getPanel().toUpper(), expected.getElement()))
         mainDrillKeyFunction(*control, key);
     commands_.liveKeys.onArmed();
 }
@@ -199,8 +199,8 @@ bool ExpectedActions::countKey(std::optional<std::size_t> key) {
 // The trainee's panel stays on screen: the held panel comes back only when a step starts.
 void ExpectedActions::completeKey(const XmlDrillKey& key) {
     const NamedTexts response{{"system-response", key.getSystemResponse()}};
-    for (DisplayObject* control : commands_.mainDrillElementInitialise(
-             key.getPanel().toUpper(), key.getElement(), response, PanelCommands::HeldPanel::Leave))
+    for (DisplayObject* control :
+         commands_.mainDrillElementInitialise(key.getPanel().toUpper(), key.getElement(), response))
         if (!awaits(*control))
             control->off(this);
 }

@@ -39,15 +39,17 @@ void PanelCommands::showOrClosePanel(const QString& panelId, const QString& stat
     }
 }
 
-std::vector<DisplayObject*> PanelCommands::mainDrillElementInitialise(const QString& panelId,
-                                                                      const QString& name,
-                                                                      const NamedTexts& parameters,
-                                                                      HeldPanel held) {
+std::vector<DisplayObject*>
+PanelCommands::mainDrillElementInitialise(const QString& panelId, const QString& name,
+                                          const NamedTexts& parameters) {
     if (!context_.tables.PANEL_OBJECT_MAPPING.find(panelId))
         return {};
-    if (reopensHeldPanel(held))
+    // Binding and setting a control close the open panel. The held panel comes back only when a
+    // main step starts: amid a step the trainee's panel is what shows, whether a key completes, a
+    // parallel step commands or a key is armed late.
+    if (startingStep)
         context_.reopenPanel(currentOpenPanal);
-    const std::vector<DisplayObject*> controls = controlsNamed(panelId, name, held);
+    const std::vector<DisplayObject*> controls = controlsNamed(panelId, name);
     for (DisplayObject* control : controls) {
         // What a control shows is the drill's to set; whether a waiting key may be met is not.
         const bool awaited = liveKeys.awaited(*control);
@@ -89,7 +91,7 @@ void PanelCommands::settle(DisplayObject& control) const {
 }
 
 std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
-                                                         const QString& name, HeldPanel held) {
+                                                         const QString& name) {
     MappingEntry* entry = context_.tables.PANEL_OBJECT_MAPPING.find(panelId);
     if (!entry)
         return {};
@@ -99,17 +101,11 @@ std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
             continue;
         // A row that an earlier binding could not serve is not worth closing a panel for.
         if (std::ranges::none_of(entry->elements, &MappingRow::bound))
-            initialisePanelObjectData(*entry, held);
+            initialisePanelObjectData(*entry);
         if (row.bound())
             controls.push_back(row.object());
     }
     return controls;
-}
-
-// Amid a step the trainee's panel is what shows: a key's completion, a command of a parallel step
-// or a key armed late must not put the held panel back over it.
-bool PanelCommands::reopensHeldPanel(HeldPanel held) const {
-    return held == HeldPanel::Reopen && startingStep;
 }
 
 QString PanelCommands::panelToKeep() const {
@@ -117,7 +113,7 @@ QString PanelCommands::panelToKeep() const {
     return shown && shown->visible() && !startingStep ? shown->name() : QString();
 }
 
-void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel held) {
+void PanelCommands::initialisePanelObjectData(MappingEntry& entry) {
     const QString kept = panelToKeep();
     const Panel& panel = context_.panels.openPanel(entry.type, false);
     const QString& variant = context_.controller.doreveType();
@@ -127,7 +123,7 @@ void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel hel
     context_.panels.closePanel();
     if (!kept.isEmpty())
         context_.panels.openPanel(kept);
-    else if (reopensHeldPanel(held) && !currentOpenPanal.isEmpty())
+    else if (startingStep && !currentOpenPanal.isEmpty())
         context_.panels.openPanel(currentOpenPanal);
 }
 

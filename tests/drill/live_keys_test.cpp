@@ -262,34 +262,40 @@ TEST(LiveKeys, APageKeyCountsOnlyWhileThePanelAnswers) {
     }
 }
 
-// A key's completion leaves the trainee's panel on screen, for the main drill and a parallel one;
-// the held panel comes up at a step's start, and a hide then leaves the trainee's panel.
+// A key's completion leaves the trainee's panel on screen, whatever the kind of key, for the main
+// drill and a parallel one; the held panel comes up at a step's start, and a hide then leaves the
+// trainee's panel.
 TEST(LiveKeys, AKeysCompletionLeavesTheTraineesPanel) {
-    for (const bool parallel : {false, true}) {
-        SCOPED_TRACE(parallel ? "a parallel drill's keys" : "the main drill's keys");
-        const QString keys = R"(<key action="ELEC.gen1"/><key action="ELEC.gen2"/>)";
-        DrillDeck deck(
-            {.steps = steps({R"(delay="0.2">)",
-                             R"(parallel1="true"><panel element="FUEL" state="visible"/>)" +
-                                 (parallel ? QString(R"(<key action="ELEC.bat2"/>)") : keys),
-                             R"(><panel element="FUEL" state="hidden"/><key action="ELEC.bat1"/>)",
-                             ">"}),
-             .files = parallelDrill(R"(<drill step="1">)" + (parallel ? keys : QString()) +
-                                    "</drill>")});
-        deck.wait(0.3);
-        ASSERT_EQ(deck.step(), 1);
-        EXPECT_EQ(deck.openPanel(), "FUEL");
-        deck.open("ELEC");
-        deck.click("panel:ELEC/gen1");
-        EXPECT_EQ(deck.openPanel(), "ELEC");
-        deck.click("panel:ELEC/gen2");
-        EXPECT_EQ(deck.openPanel(), "ELEC");
-        if (parallel)
+    const QString bat2 = R"(<key action="ELEC.bat2"/>)";
+    for (const Cell& cell : cells) {
+        if (cell.panel == u"FUEL")
+            continue;
+        SCOPED_TRACE(cell.what);
+        for (const bool parallel : {false, true}) {
+            SCOPED_TRACE(parallel ? "a parallel drill's key" : "the main drill's key");
+            DrillDeck deck(
+                {.steps = steps({R"(delay="0.2">)",
+                                 R"(parallel1="true"><panel element="FUEL" state="visible"/>)" +
+                                     (parallel ? QString() : key(cell)) + bat2,
+                                 R"(><panel element="FUEL" state="hidden"/>
+                                    <key action="ELEC.bat1"/>)",
+                                 ">"}),
+                 .files = parallelDrill(R"(<drill step="1">)" + (parallel ? key(cell) : QString()) +
+                                        R"(</drill><drill step="2"><key action="ELEC.gen1"/>
+                                            </drill>)")});
+            deck.wait(0.3);
+            ASSERT_EQ(deck.step(), 1);
+            EXPECT_EQ(deck.openPanel(), "FUEL");
+            Trainee(deck).operate(cell.panel, cell.name, cell.position);
+            ASSERT_EQ(operable(deck, "ELEC", parallel ? "gen1" : "bat2"), true);
+            EXPECT_EQ(deck.openPanel(), cell.panel);
+            deck.open("ELEC");
             deck.click("panel:ELEC/bat2");
-        ASSERT_EQ(deck.step(), 2);
-        EXPECT_EQ(deck.openPanel(), "ELEC");
-        deck.click("panel:ELEC/bat1");
-        EXPECT_EQ(deck.step(), 3);
+            ASSERT_EQ(deck.step(), 2);
+            EXPECT_EQ(deck.openPanel(), "ELEC");
+            deck.click("panel:ELEC/bat1");
+            EXPECT_EQ(deck.step(), 3);
+        }
     }
 }
 
