@@ -3,6 +3,7 @@
 #include "controls/guards.h"
 #include "controls/lever.h"
 #include "controls/rotary_selector.h"
+#include "panels/pedestal/ecam_switching_panel.h"
 
 namespace a320::ControlAccess {
 namespace {
@@ -13,6 +14,18 @@ IConfirmationControl* confirmationOf(DisplayObject& object) {
         return own;
     const auto* control = dynamic_cast<PanelControl*>(&object);
     return control ? control->linkedGuard() : nullptr;
+}
+
+const EcamSwitchingPanel* ecamPanelOf(const DisplayObject& control) {
+    return dynamic_cast<const EcamSwitchingPanel*>(control.parent());
+}
+
+PanelControl* guardedBy(const SwitchGuard& guard) {
+    for (DisplayObject* sibling : guard.parent()->children())
+        if (auto* control = dynamic_cast<PanelControl*>(sibling);
+            control && control->linkedGuard() == &guard)
+            return control;
+    return nullptr;
 }
 
 } // namespace
@@ -30,8 +43,11 @@ void lock(DisplayObject& object) {
     auto* control = dynamic_cast<PanelControl*>(&object);
     if (!control)
         return;
-    if (control->name() != u"sts")
-        control->setAccessible(false);
+    if (const EcamSwitchingPanel* panel = ecamPanelOf(*control)) {
+        control->setAccessible(panel->freeAtRest(*control));
+        return;
+    }
+    control->setAccessible(false);
     if (SwitchGuard* guard = control->linkedGuard())
         guard->setConfirmationResult(ConfirmationTooltip::STATUS_NEGATIVE);
 }
@@ -43,6 +59,26 @@ void withdraw(DisplayObject& control) {
         if (confirmation->confirmed())
             confirmation->confirmationReset();
     }
+}
+
+DisplayObject* takeBackConfirmation(DisplayObject& control) {
+    if (auto* guard = dynamic_cast<SwitchGuard*>(&control)) {
+        // A guard that the drill opens stays open; one that it closes has to be opened anew.
+        if (guard->currentLabel() != SwitchGuard::GUARD_CLOSED)
+            return nullptr;
+        guard->confirmationReset();
+        return guardedBy(*guard);
+    }
+    if (auto* own = dynamic_cast<IConfirmationControl*>(&control)) {
+        own->confirmationReset();
+        return &control;
+    }
+    return nullptr;
+}
+
+bool answers(const DisplayObject& control) {
+    const EcamSwitchingPanel* panel = ecamPanelOf(control);
+    return !panel || panel->answers(control);
 }
 
 bool confirmsItself(const DisplayObject& control) {

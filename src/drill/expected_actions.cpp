@@ -120,8 +120,8 @@ bool ExpectedActions::countMcduKey(std::size_t key) {
 
 void ExpectedActions::keyEventInitialize(std::size_t key) {
     const XmlDrillKey& expected = step_->getKeys()[key];
-    for (DisplayObject* control : commands_.controlsNamed(expected.getPanel().toUpper(),
-                                                          expected.getElement(), rules_.heldPanel))
+    for (DisplayObject* control :
+         commands_.controlsNamed(expected.getPanel().toUpper(), expected.getElement()))
         mainDrillKeyFunction(*control, key);
     commands_.liveKeys.onArmed();
 }
@@ -143,6 +143,9 @@ void ExpectedActions::mainDrillKeyFunction(DisplayObject& control, std::size_t k
 
 void ExpectedActions::mainDrillStartHandler(const Event& press) {
     auto& control = *press.currentTargetAs<DisplayObject>();
+    // A press that does nothing on the flight deck is no action of the trainee.
+    if (!ControlAccess::answers(control))
+        return;
     control.off(Pointer::Down, this);
     control.on(Pointer::Up, this, &ExpectedActions::mainDrillEndHandler);
     if (rules_.leavingEndsAction)
@@ -154,7 +157,7 @@ void ExpectedActions::mainDrillEndHandler(const Event& event) {
         return;
     auto& control = *event.currentTargetAs<DisplayObject>();
     control.off(Pointer::Out, this);
-    if (!step_)
+    if (!step_ || !ControlAccess::answers(control))
         return;
     const bool delayed = stepDelayTimer_.running();
     if (delayed && !step_->getDelayForce()) {
@@ -193,10 +196,11 @@ bool ExpectedActions::countKey(std::optional<std::size_t> key) {
 
 // The key is counted by now, so its controls stay with the trainee only for the keys that still
 // wait for them, of this runner or another; this runner hears no more from those it is done with.
+// The trainee's panel stays on screen: the held panel comes back only when a step starts.
 void ExpectedActions::completeKey(const XmlDrillKey& key) {
     const NamedTexts response{{"system-response", key.getSystemResponse()}};
-    for (DisplayObject* control : commands_.mainDrillElementInitialise(
-             key.getPanel().toUpper(), key.getElement(), response, rules_.heldPanel))
+    for (DisplayObject* control :
+         commands_.mainDrillElementInitialise(key.getPanel().toUpper(), key.getElement(), response))
         if (!awaits(*control))
             control->off(this);
 }

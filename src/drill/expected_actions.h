@@ -17,7 +17,6 @@ public:
     struct Rules {
         /// Leaving a control after pressing it ends the action, as a release does.
         bool leavingEndsAction;
-        PanelCommands::HeldPanel heldPanel;
         std::function<void()> onStepComplete;
         /// Gives what the MCDU is to call when that key of the step has been pressed.
         std::function<std::function<void()>(std::size_t key)> mcduCounter;

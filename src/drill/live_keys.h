@@ -27,7 +27,8 @@ public:
 
     bool awaited(const DisplayObject& control) const;
     std::vector<DisplayObject*> awaitedControls() const;
-    /// Takes the control from the trainee unless a live key still waits for it.
+    /// Takes the control from the trainee, or leaves it free where it rests free, unless a live key
+    /// still waits for it.
     void settle(DisplayObject& control) const;
 
     /// Called when a key has been armed.

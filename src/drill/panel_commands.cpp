@@ -39,15 +39,17 @@ void PanelCommands::showOrClosePanel(const QString& panelId, const QString& stat
     }
 }
 
-std::vector<DisplayObject*> PanelCommands::mainDrillElementInitialise(const QString& panelId,
-                                                                      const QString& name,
-                                                                      const NamedTexts& parameters,
-                                                                      HeldPanel held) {
+std::vector<DisplayObject*>
+PanelCommands::mainDrillElementInitialise(const QString& panelId, const QString& name,
+                                          const NamedTexts& parameters) {
     if (!context_.tables.PANEL_OBJECT_MAPPING.find(panelId))
         return {};
-    if (held == HeldPanel::Reopen)
+    // Binding and setting a control close the open panel. The held panel comes back only when a
+    // main step starts: amid a step the trainee's panel is what shows, whether a key completes, a
+    // parallel step commands or a key is armed late.
+    if (startingStep)
         context_.reopenPanel(currentOpenPanal);
-    const std::vector<DisplayObject*> controls = controlsNamed(panelId, name, held);
+    const std::vector<DisplayObject*> controls = controlsNamed(panelId, name);
     for (DisplayObject* control : controls) {
         // What a control shows is the drill's to set; whether a waiting key may be met is not.
         const bool awaited = liveKeys.awaited(*control);
@@ -73,14 +75,23 @@ void PanelCommands::mainDrillMethod(const QString& panelId, DisplayObject& contr
         const QString kept = panelToKeep();
         context_.panels.openPanel(panelId);
         ControlAccess::setUserState(control, value);
+        if (DisplayObject* named = ControlAccess::takeBackConfirmation(control))
+            settle(*named);
         context_.panels.closePanel();
         if (!kept.isEmpty())
             context_.panels.openPanel(kept);
     }
 }
 
+void PanelCommands::settle(DisplayObject& control) const {
+    if (liveKeys.awaited(control))
+        ControlAccess::unlock(control);
+    else
+        ControlAccess::lock(control);
+}
+
 std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
-                                                         const QString& name, HeldPanel held) {
+                                                         const QString& name) {
     MappingEntry* entry = context_.tables.PANEL_OBJECT_MAPPING.find(panelId);
     if (!entry)
         return {};
@@ -90,7 +101,7 @@ std::vector<DisplayObject*> PanelCommands::controlsNamed(const QString& panelId,
             continue;
         // A row that an earlier binding could not serve is not worth closing a panel for.
         if (std::ranges::none_of(entry->elements, &MappingRow::bound))
-            initialisePanelObjectData(*entry, held);
+            initialisePanelObjectData(*entry);
         if (row.bound())
             controls.push_back(row.object());
     }
@@ -102,7 +113,7 @@ QString PanelCommands::panelToKeep() const {
     return shown && shown->visible() && !startingStep ? shown->name() : QString();
 }
 
-void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel held) {
+void PanelCommands::initialisePanelObjectData(MappingEntry& entry) {
     const QString kept = panelToKeep();
     const Panel& panel = context_.panels.openPanel(entry.type, false);
     const QString& variant = context_.controller.doreveType();
@@ -112,7 +123,7 @@ void PanelCommands::initialisePanelObjectData(MappingEntry& entry, HeldPanel hel
     context_.panels.closePanel();
     if (!kept.isEmpty())
         context_.panels.openPanel(kept);
-    else if (held == HeldPanel::Reopen && !currentOpenPanal.isEmpty())
+    else if (startingStep && !currentOpenPanal.isEmpty())
         context_.panels.openPanel(currentOpenPanal);
 }
 

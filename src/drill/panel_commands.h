@@ -10,10 +10,6 @@ namespace a320 {
 /// table as it goes.
 class PanelCommands {
 public:
-    /// Binding and setting a control close the open panel. Whether the panel that the drill holds
-    /// open then comes back depends on who asks.
-    enum class HeldPanel { Reopen, Leave };
-
     explicit PanelCommands(DrillContext& context) : context_(context) {}
 
     void initialiseDrillElements(const std::vector<XmlDrillElement>& commands);
@@ -21,11 +17,9 @@ public:
     /// those that no live key waits for. Gives those controls.
     std::vector<DisplayObject*> mainDrillElementInitialise(const QString& panelId,
                                                            const QString& name,
-                                                           const NamedTexts& parameters,
-                                                           HeldPanel held = HeldPanel::Reopen);
+                                                           const NamedTexts& parameters);
     /// The controls of a drill name. Their panel is bound first if need be.
-    std::vector<DisplayObject*> controlsNamed(const QString& panelId, const QString& name,
-                                              HeldPanel held = HeldPanel::Reopen);
+    std::vector<DisplayObject*> controlsNamed(const QString& panelId, const QString& name);
 
     /// A knob reports every turn, also one that a drill makes: that is no action of the trainee.
     bool settingControl() const { return settingControl_; }
@@ -46,7 +40,9 @@ private:
     void showOrClosePanel(const QString& panelId, const QString& state);
     void mainDrillMethod(const QString& panelId, DisplayObject& control, const QString& command,
                          const QString& value);
-    void initialisePanelObjectData(MappingEntry& entry, HeldPanel held);
+    void initialisePanelObjectData(MappingEntry& entry);
+    /// Gives the control to the trainee while a live key waits for it, else takes it back.
+    void settle(DisplayObject& control) const;
     /// The panel on screen, which is to come back after the drill has reached into another.
     QString panelToKeep() const;
 

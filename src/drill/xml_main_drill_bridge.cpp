@@ -28,7 +28,6 @@ ExpectedActions::Rules XmlMainDrillBridge::rules() {
         };
     };
     return {.leavingEndsAction = true,
-            .heldPanel = PanelCommands::HeldPanel::Reopen,
             .onStepComplete = [this] { advance(); },
             .mcduCounter = mcduCounter,
             .armPlay = [this] { armPlay(); }};

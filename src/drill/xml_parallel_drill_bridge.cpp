@@ -24,7 +24,6 @@ ExpectedActions::Rules XmlParallelDrillBridge::rules() {
         };
     };
     return {.leavingEndsAction = false,
-            .heldPanel = PanelCommands::HeldPanel::Leave,
             .onStepComplete = [this] { advance(); },
             .mcduCounter = mcduCounter};
 }

@@ -2,6 +2,7 @@
 #include "support/drill_deck.h"
 #include "support/printers.h"
 #include "support/trainee.h"
+#include "trainer/confirmation.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,15 @@ bool operable(Deck& deck, const QString& panel, const QString& name) {
                                        [](const MappingRow& row) { return row.xmlData.name; });
     const auto* control = dynamic_cast<const PanelControl*>(row->object());
     return control && control->accessible();
+}
+
+/// A system page is made when it first shows.
+bool pageShown(Deck& deck, const QString& page) {
+    try {
+        return deck.find("display:" + page).shown();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 std::map<QString, QString> parallelDrill(const QString& steps) {
@@ -45,7 +55,11 @@ const Cell cells[] = {
     {"continuous knob", "SERVICES", "ldg_elev", "1000", R"(user-set="-2000")"},
     {"lever", "FLAP_LEVER", "flap_lever", "FLAP_3", R"(user-set="FLAP_1")"},
     {"guarded control", "OXYGEN", "mask_man_on", "", R"(system-set="on")"},
+    {"guarded control, its guard closed", "OXYGEN", "mask_man_on", "",
+     R"(<panel element="OXYGEN.guard1" user-set="GUARD_CLOSED"/>)"},
     {"master switch", "ENG_MASTER_SWITCHES", "eng2_master_switch", "OFF", R"(user-set="ON")"},
+    {"thrust lever", "THRUST_LEVERS", "tl1", "TOGA", R"(user-set="CLB")"},
+    {"ECAM page key", "ECAM_SWITCHING", "hyd", "", R"(system-set="off")"},
     {"no command, only named", "FUEL", "l_tk_pump1", "", ""},
     {"its panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="FUEL" state="visible"/>)"},
     {"another panel shown", "FUEL", "l_tk_pump1", "", R"(<panel element="ELEC" state="visible"/>)"},
@@ -92,6 +106,199 @@ TEST(LiveKeys, AnotherDrillsPanelCommandLeavesAWaitingControlOperable) {
             EXPECT_TRUE(operable(deck, cell.panel, cell.name));
             Trainee(deck).operate(cell.panel, cell.name, cell.position);
             EXPECT_TRUE(operable(deck, "ELEC/gen1"));
+        }
+    }
+}
+
+/// A control with a hover confirmation that the other drill moves under the trainee's pointer
+/// once the trainee has rested on it: the key, what the pointer rests on, whose confirmation that
+/// is, and the command.
+struct Moved {
+    const char* what;
+    Cell key;
+    QString restOn;
+    QString confirming;
+};
+
+const Moved moved[] = {
+    {"guard closed",
+     {"", "OXYGEN", "mask_man_on", "", R"(user-set="GUARD_CLOSED")"},
+     "OXYGEN/mask_man_on",
+     "OXYGEN/guard1"},
+    {"master switch moved",
+     {"", "ENG_MASTER_SWITCHES", "eng2_master_switch", "ON", R"(user-set="OFF")"},
+     "ENG_MASTER_SWITCHES/eng2_master_switch/handle",
+     "ENG_MASTER_SWITCHES/eng2_master_switch"},
+    {"thrust lever moved",
+     {"", "THRUST_LEVERS", "tl1", "TOGA", R"(user-set="CLB")"},
+     "THRUST_LEVERS/tl1/handle",
+     "THRUST_LEVERS/tl1"},
+};
+
+/// The guard's command names the guard, the others' the control itself.
+QString moveCommand(const Moved& cell) {
+    const QString name = cell.confirming.section('/', 1, 1);
+    return QString(R"(<panel element="%1.%2" %3/>)").arg(cell.key.panel, name, cell.key.command);
+}
+
+// When the other drill's command moves a control whose confirmation the trainee has given (closes
+// a guard, moves a master switch or a thrust lever), that confirmation is taken back: nothing
+// counts through a closed guard, and only a new rest lets the trainee work the waiting control.
+TEST(LiveKeys, AnotherDrillsCommandTakesBackAConfirmationItMoves) {
+    for (const Moved& cell : moved) {
+        SCOPED_TRACE(cell.what);
+        for (const bool mainWaits : {true, false}) {
+            SCOPED_TRACE(mainWaits ? "the main drill waits" : "a parallel drill waits");
+            const QString command = moveCommand(cell);
+            const DrillText drill =
+                mainWaits
+                    ? DrillText{.steps = steps({R"(delay="0.2">)",
+                                                R"(parallel1="true">)" + key(cell.key), ">"}),
+                                .files = parallelDrill(R"(<drill step="1" delay="2"/>
+                                    <drill step="2">)" +
+                                                       command + "</drill>")}
+                    : DrillText{.steps =
+                                    steps({R"(delay="0.2">)", R"(parallel1="true" delay="2">)",
+                                           ">" + command + R"(<key action="ELEC.gen1"/>)", ">"}),
+                                .files = parallelDrill(R"(<drill step="1">)" + key(cell.key) +
+                                                       R"(</drill><drill step="2">
+                                    <key action="ELEC.gen2"/></drill>)")};
+            DrillDeck deck(drill);
+            deck.wait(0.3);
+            deck.open(cell.key.panel);
+            deck.moveTo({});
+            deck.move("panel:" + cell.restOn);
+            deck.wait(1.3);
+            const auto& confirmation = deck.get<IConfirmationControl>("panel:" + cell.confirming);
+            ASSERT_TRUE(confirmation.confirmed());
+            deck.wait(1);
+            ASSERT_EQ(deck.step(), mainWaits ? 1 : 2);
+            EXPECT_FALSE(confirmation.confirmed());
+            EXPECT_EQ(confirmation.confirmationResult(), ConfirmationTooltip::STATUS_CONFIRMED);
+            deck.click("panel:" + cell.restOn);
+            EXPECT_EQ(deck.step(), mainWaits ? 1 : 2);
+            EXPECT_FALSE(operable(deck, "ELEC", "gen2"));
+            deck.moveTo({});
+            Trainee(deck).operate(cell.key.panel, cell.key.name, cell.key.position);
+            EXPECT_EQ(deck.step(), 2);
+            EXPECT_EQ(operable(deck, "ELEC", "gen2"), !mainWaits);
+        }
+    }
+}
+
+// A control that rests free, as the ECAM control panel's page keys and its ALL key in an
+// inoperative step do, goes back to that when no key waits for it any more: after its key counts,
+// for either drill, after its step is left, and after a command names it.
+TEST(LiveKeys, AControlThatRestsFreeStaysFreeOnceNoKeyWaits) {
+    const QString hyd = R"(<key action="ECAM_SWITCHING.hyd"/>)";
+    const QString all = R"(<key action="ECAM_SWITCHING.all"/>)";
+    const struct {
+        const char* what;
+        QString mainStep;
+        QString parallelStep;
+        QString pressed;
+        QString leaving;
+    } cases[] = {
+        {"main page key", ">" + hyd, "", "hyd", R"(<key action="ELEC.gen1"/>)"},
+        {"parallel page key", ">", hyd, "hyd", R"(<key action="ELEC.gen1"/>)"},
+        {"page key left by a delay", R"(delay="0.5">)" + hyd, "", "", ""},
+        {"page key named by a command",
+         R"(><panel element="ECAM_SWITCHING.hyd" system-set="off"/><key action="ELEC.gen1"/>)", "",
+         "", ""},
+        {"ALL in an inoperative step", R"(inop-ecam-switching="TRUE">)" + all, "", "all",
+         R"(<key action="ELEC.gen1"/>)"},
+    };
+    for (const auto& cell : cases) {
+        SCOPED_TRACE(cell.what);
+        DrillDeck deck(
+            {.steps = steps(
+                 {R"(delay="0.2">)", R"(parallel1="true" )" + cell.mainStep + cell.leaving, ">"}),
+             .files = parallelDrill(R"(<drill step="1">)" + cell.parallelStep + "</drill>")});
+        deck.wait(0.3);
+        ASSERT_EQ(deck.step(), 1);
+        if (!cell.pressed.isEmpty()) {
+            deck.open("ECAM_SWITCHING");
+            deck.click("panel:ECAM_SWITCHING/" + cell.pressed);
+        } else {
+            deck.wait(0.5);
+        }
+        for (const char* page : {"hyd", "elec", "fuel"})
+            EXPECT_TRUE(operable(deck, QString("ECAM_SWITCHING/") + page)) << page;
+        EXPECT_EQ(operable(deck, "ECAM_SWITCHING/all"), cell.pressed == u"all");
+    }
+    // The trainee's own presses then work the page as on any other key.
+    DrillDeck deck({.steps = steps({">" + hyd + R"(<key action="ELEC.gen1"/>)", ">"})});
+    deck.open("ECAM_SWITCHING");
+    deck.click("panel:ECAM_SWITCHING/hyd");
+    EXPECT_TRUE(pageShown(deck, "HYD"));
+    deck.click("panel:ECAM_SWITCHING/hyd");
+    EXPECT_FALSE(pageShown(deck, "HYD"));
+    deck.click("panel:ECAM_SWITCHING/hyd");
+    EXPECT_TRUE(pageShown(deck, "HYD"));
+}
+
+// While the main step has the ECAM control panel inoperative its page keys select nothing, and
+// then they count for no drill either; they count again once the panel answers.
+TEST(LiveKeys, APageKeyCountsOnlyWhileThePanelAnswers) {
+    const QString hyd = R"(<key action="ECAM_SWITCHING.hyd"/>)";
+    for (const bool parallel : {false, true}) {
+        SCOPED_TRACE(parallel ? "a parallel drill's key" : "the main drill's key");
+        DrillDeck deck(
+            {.steps = steps({R"(delay="0.2">)",
+                             R"(parallel1="true" inop-ecam-switching="TRUE" delay="3">)" +
+                                 (parallel ? QString() : hyd),
+                             parallel ? QString(R"(><key action="ELEC.gen1"/>)") : ">" + hyd, ">"}),
+             .files =
+                 parallelDrill(R"(<drill step="1">)" + (parallel ? hyd : QString()) +
+                               R"(</drill><drill step="2"><key action="ELEC.gen2"/></drill>)")});
+        deck.wait(0.3);
+        deck.open("ECAM_SWITCHING");
+        deck.click("panel:ECAM_SWITCHING/hyd");
+        EXPECT_FALSE(pageShown(deck, "HYD"));
+        EXPECT_EQ(deck.step(), 1);
+        EXPECT_FALSE(operable(deck, "ELEC", "gen2"));
+        deck.wait(3);
+        ASSERT_EQ(deck.step(), 2);
+        deck.open("ECAM_SWITCHING");
+        deck.click("panel:ECAM_SWITCHING/hyd");
+        EXPECT_TRUE(pageShown(deck, "HYD"));
+        EXPECT_EQ(parallel ? operable(deck, "ELEC", "gen2") : deck.step() == 3, true);
+    }
+}
+
+// A key's completion leaves the trainee's panel on screen, whatever the kind of key, for the main
+// drill and a parallel one; the held panel comes up at a step's start, and a hide then leaves the
+// trainee's panel.
+TEST(LiveKeys, AKeysCompletionLeavesTheTraineesPanel) {
+    const QString bat2 = R"(<key action="ELEC.bat2"/>)";
+    for (const Cell& cell : cells) {
+        if (cell.panel == u"FUEL")
+            continue;
+        SCOPED_TRACE(cell.what);
+        for (const bool parallel : {false, true}) {
+            SCOPED_TRACE(parallel ? "a parallel drill's key" : "the main drill's key");
+            DrillDeck deck(
+                {.steps = steps({R"(delay="0.2">)",
+                                 R"(parallel1="true"><panel element="FUEL" state="visible"/>)" +
+                                     (parallel ? QString() : key(cell)) + bat2,
+                                 R"(><panel element="FUEL" state="hidden"/>
+                                    <key action="ELEC.bat1"/>)",
+                                 ">"}),
+                 .files = parallelDrill(R"(<drill step="1">)" + (parallel ? key(cell) : QString()) +
+                                        R"(</drill><drill step="2"><key action="ELEC.gen1"/>
+                                            </drill>)")});
+            deck.wait(0.3);
+            ASSERT_EQ(deck.step(), 1);
+            EXPECT_EQ(deck.openPanel(), "FUEL");
+            Trainee(deck).operate(cell.panel, cell.name, cell.position);
+            ASSERT_EQ(operable(deck, "ELEC", parallel ? "gen1" : "bat2"), true);
+            EXPECT_EQ(deck.openPanel(), cell.panel);
+            deck.open("ELEC");
+            deck.click("panel:ELEC/bat2");
+            ASSERT_EQ(deck.step(), 2);
+            EXPECT_EQ(deck.openPanel(), "ELEC");
+            deck.click("panel:ELEC/bat1");
+            EXPECT_EQ(deck.step(), 3);
         }
     }
 }

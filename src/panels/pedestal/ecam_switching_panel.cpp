@@ -38,7 +38,7 @@ enum StatusStep { FirstStatus, SecondStatus, BackToPage };
 
 constexpr double dimmerLimit = 135;
 
-QString displayIdOf(const EcpButton& key) {
+QString displayIdOf(const DisplayObject& key) {
     for (const auto& [name, displayId] : PANEL_BUTTON_DISPLAY_MAPPINGS)
         if (key.name() == name)
             return displayId;
@@ -98,6 +98,17 @@ void EcamSwitchingPanel::panelInopStatus(bool inoperative) {
     if (!inoperative)
         for (const PageKey& key : PANEL_BUTTON_DISPLAY_MAPPINGS)
             child<PushButton>(key.name).setAccessible(true);
+}
+
+bool EcamSwitchingPanel::freeAtRest(const DisplayObject& key) const {
+    if (key.name() == u"all")
+        return inoperative_;
+    return key.name() == u"sts" || !displayIdOf(key).isEmpty();
+}
+
+// ALL, which a drill may ask for in any step, counts where the drill arms it, as the other keys do.
+bool EcamSwitchingPanel::answers(const DisplayObject& key) const {
+    return displayIdOf(key).isEmpty() || pageKeysArmed_;
 }
 
 void EcamSwitchingPanel::dropCurrentKey() {

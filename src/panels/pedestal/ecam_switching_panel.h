@@ -19,6 +19,13 @@ public:
     /// An inoperative panel's page keys select nothing, and only then does ALL work.
     void panelInopStatus(bool inoperative);
 
+    /// Whether the key is the trainee's to press when no drill asks for it: the page keys and STS
+    /// always, ALL while the panel is inoperative.
+    bool freeAtRest(const DisplayObject& key) const;
+    /// Whether a press on the key does what it is for: a page key selects nothing while the panel
+    /// is inoperative.
+    bool answers(const DisplayObject& key) const;
+
     /// The key whose page the trainee has chosen, if any.
     EcpButton* curSelEcpButton() const { return curSelEcpButton_; }
     /// Unlights that key and forgets it.
