@@ -143,8 +143,10 @@ void ExpectedActions::mainDrillKeyFunction(DisplayObject& control, std::size_t k
 
 void ExpectedActions::mainDrillStartHandler(const Event& press) {
     auto& control = *press.currentTargetAs<DisplayObject>();
-    // A press that does nothing on the flight deck is no action of the trainee.
-    if (!ControlAccess::answers(control))
+    // A press that does nothing on the flight deck is no action of the trainee. A knob counts
+    // while it is pressed, so the step may have been left within this very press: its release
+    // then belongs to no step.
+    if (!ControlAccess::answers(control) || !isLive(control))
         return;
     control.off(Pointer::Down, this);
     control.on(Pointer::Up, this, &ExpectedActions::mainDrillEndHandler);
@@ -157,7 +159,7 @@ void ExpectedActions::mainDrillEndHandler(const Event& event) {
         return;
     auto& control = *event.currentTargetAs<DisplayObject>();
     control.off(Pointer::Out, this);
-    if (!step_ || !ControlAccess::answers(control))
+    if (!step_ || !ControlAccess::answers(control) || !isLive(control))
         return;
     const bool delayed = stepDelayTimer_.running();
     if (delayed && !step_->getDelayForce()) {
@@ -172,6 +174,10 @@ void ExpectedActions::mainDrillEndHandler(const Event& event) {
     }
     if (!delayed && pressKeyCount_ >= numDrillKeys())
         completeStep();
+}
+
+bool ExpectedActions::isLive(const DisplayObject& control) const {
+    return std::ranges::any_of(live_, [&](const auto& arm) { return arm.second == &control; });
 }
 
 bool ExpectedActions::satisfies(const DisplayObject& control, const XmlDrillKey& key) const {

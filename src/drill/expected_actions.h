@@ -63,6 +63,8 @@ private:
     void mainDrillEndHandler(const Event& event);
     void mainDrillStepDelayHandler();
     void stepDelayComplete();
+    /// Whether a key of the running step armed the control.
+    bool isLive(const DisplayObject& control) const;
     bool satisfies(const DisplayObject& control, const XmlDrillKey& key) const;
     void completeKey(const XmlDrillKey& key);
     /// The index of a key of the running step, if it is one.

@@ -366,6 +366,33 @@ TEST(LiveKeys, AStepLeftBehindLeavesNoControlArmed) {
     }
 }
 
+// The action that meets a step's last key moves on that step alone, also where the key counts
+// before the action ends, as a knob's does while it is pressed: the release that follows finds a
+// step without keys and leaves it where it is.
+TEST(LiveKeys, TheActionThatEndsAStepMovesNoKeylessStepOn) {
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.what);
+        DrillDeck deck({steps({R"(><key action="PLAY"/>)", ">" + key(cell), ">", ">"})});
+        Trainee(deck).play();
+        ASSERT_EQ(deck.step(), 1);
+        Trainee(deck).operate(cell.panel, cell.name, cell.position);
+        deck.wait(0.5);
+        EXPECT_EQ(deck.step(), 2);
+    }
+    // One turn up from the landing elevation's rest, met while the knob is held.
+    DrillDeck deck({steps({R"(><key action="PLAY"/>)",
+                           R"(><key action="SERVICES.ldg_elev" position="-2468"/>)", ">", ">"})});
+    Trainee(deck).play();
+    deck.open("SERVICES");
+    deck.move("panel:SERVICES/ldg_elev", 0.8, 0.5);
+    deck.down();
+    deck.wait(0.1);
+    ASSERT_EQ(deck.step(), 2);
+    deck.up();
+    deck.wait(0.5);
+    EXPECT_EQ(deck.step(), 2);
+}
+
 // Once its step is left, by a delay or otherwise, Play is withdrawn as its click would withdraw
 // it; a Play key of a later step offers it again.
 TEST(LiveKeys, PlayGoesWithItsStep) {
