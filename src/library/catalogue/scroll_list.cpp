@@ -4,6 +4,13 @@
 #include "library/account/login_panel.h"
 #include "library/account/setting_panel.h"
 #include "library/drawings/catalogue.h"
+{
+    QElapsedTimer t_;
+    t_.start();
+    stmt;
+    if (t_.elapsed() > 8)
+        developerLog(QString("TT %1 %2").arg(name).arg(t_.elapsed()));
+}
 
 namespace a320 {
 namespace {
@@ -39,9 +46,8 @@ void ScrollList::onDrillList(const HttpResponse& response) {
         return onDrillListFailed();
     }
     // A list read so far of an earlier reply gives way.
-    arrival_.emplace(response.text());
+    arrival_.emplace(response.body);
     reader_.start();
-    readSlice();
 }
 
 void ScrollList::readSlice() {

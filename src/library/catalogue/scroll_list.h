@@ -71,13 +71,13 @@ private:
 
     /// A reply on its way in, and what is made of it as it is read.
     struct Arrival {
-        explicit Arrival(const QString& reply) : reader(reply) {}
+        explicit Arrival(const QByteArray& reply) : reader(reply) {}
         DrillListReader reader;
         AccountDraft draft;
         Choices choices{{AccountStores::allSystems}, {AccountStores::allDrills}};
     };
     /// Drills read from the reply each frame: the login spinner turns meanwhile.
-    static constexpr std::size_t sliceOfDrills = 2000;
+    static constexpr std::size_t sliceOfDrills = 1000;
     std::optional<Arrival> arrival_;
     FrameTicker reader_;
 };

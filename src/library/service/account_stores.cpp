@@ -47,10 +47,13 @@ void AccountDraft::add(const DrillList& list, std::size_t count) {
 
 void AccountStores::saveAccount(const QString& email, const DrillList& list, AccountDraft draft) {
     draft.add(list, list.drills.size());
-    account().setValues({{"email", email}, {"user_name", list.userName}, {"status", list.status}},
-                        {{"systemListArr", draft.systems_.text()},
-                         {"refineListArr", draft.refinements_.text()},
-                         {"dataArr", draft.drills_.text()}});
+    std::map<QString, QByteArray> texts;
+    texts.emplace("systemListArr", draft.systems_.take());
+    texts.emplace("refineListArr", draft.refinements_.take());
+    texts.emplace("dataArr", draft.drills_.take());
+    account().setValuesInSlices(
+        {{"email", email}, {"user_name", list.userName}, {"status", list.status}},
+        std::move(texts));
 }
 
 void AccountStores::setEmail(const QString& email) {

@@ -32,8 +32,9 @@ class AccountStores {
 public:
     explicit AccountStores(KeyValueStores& stores) : stores_(stores) {}
 
-    /// Keeps the account and its drill list, which the offline catalogue draws on, in one write:
-    /// after a kill the store holds the account before or after. The draft is completed first.
+    /// Keeps the account and its drill list, which the offline catalogue draws on. The store is
+    /// written a slice a frame: after a kill it holds the account before or after. The draft is
+    /// completed first.
     void saveAccount(const QString& email, const DrillList& list, AccountDraft draft = {});
     void setEmail(const QString& email);
     QString email() const;

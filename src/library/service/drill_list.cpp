@@ -39,7 +39,7 @@ DrillRecord readDrill(const QXmlStreamAttributes& attributes, int index) {
 /// decoded, the reply reads as empty.
 class DrillListReader::Feed {
 public:
-    explicit Feed(const QString& reply) : reply_(reply) {}
+    explicit Feed(QByteArray reply) : reply_(std::move(reply)) {}
 
     bool exhausted() const { return at_ >= reply_.size(); }
     /// Whether the reply was found not to be percent-encoded UTF-8, or to be empty.
@@ -47,11 +47,14 @@ public:
 
     QString next() {
         qsizetype end = std::min(reply_.size(), at_ + chunkLength);
-        // An escape stays whole.
-        if (const qsizetype escape = reply_.lastIndexOf('%', end - 1);
-            end < reply_.size() && escape > end - 3)
-            end = escape;
-        QByteArray bytes = QStringView(reply_).sliced(at_, end - at_).toUtf8();
+        if (end < reply_.size()) {
+            // An escape stays whole, and so do a character's bytes.
+            if (const qsizetype escape = reply_.lastIndexOf('%', end - 1); escape > end - 3)
+                end = escape;
+            end -= partOfLastCharacter(QByteArrayView(reply_).first(end));
+        }
+        // Read as text first, as the reply is.
+        QByteArray bytes = QString::fromUtf8(reply_.sliced(at_, end - at_)).toUtf8();
         at_ = end;
         if (!escapesAreWhole(bytes))
             return refuse();
@@ -92,7 +95,7 @@ private:
     }
 
     /// The bytes at the end that begin a character but do not complete it.
-    static qsizetype partOfLastCharacter(const QByteArray& bytes) {
+    static qsizetype partOfLastCharacter(QByteArrayView bytes) {
         for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
             const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
             if ((byte & 0xC0) == 0x80)
@@ -137,7 +140,7 @@ private:
         line_ += chunk.count('\n');
     }
 
-    const QString reply_;
+    const QByteArray reply_;
     qsizetype at_ = 0;
     QByteArray undecoded_;
     QString spaces_;
@@ -150,12 +153,13 @@ private:
 };
 
 DrillList DrillList::parse(const QString& reply) {
-    DrillListReader reader(reply);
+    DrillListReader reader(reply.toUtf8());
     reader.read(std::numeric_limits<std::size_t>::max());
     return reader.take();
 }
 
-DrillListReader::DrillListReader(const QString& reply) : feed_(std::make_unique<Feed>(reply)) {
+DrillListReader::DrillListReader(QByteArray reply)
+    : feed_(std::make_unique<Feed>(std::move(reply))) {
     reader_.setNamespaceProcessing(false);
 }
 

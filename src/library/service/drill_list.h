@@ -28,7 +28,8 @@ struct DrillList {
 /// child of the root, as they come in the text.
 class DrillListReader {
 public:
-    explicit DrillListReader(const QString& reply);
+    /// The reply as it came, UTF-8 text.
+    explicit DrillListReader(QByteArray reply);
     ~DrillListReader();
     Q_DISABLE_COPY_MOVE(DrillListReader)
 
