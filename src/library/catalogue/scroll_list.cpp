@@ -4,13 +4,6 @@
 #include "library/account/login_panel.h"
 #include "library/account/setting_panel.h"
 #include "library/drawings/catalogue.h"
-{
-    QElapsedTimer t_;
-    t_.start();
-    stmt;
-    if (t_.elapsed() > 8)
-        developerLog(QString("TT %1 %2").arg(name).arg(t_.elapsed()));
-}
 
 namespace a320 {
 namespace {
