@@ -40,10 +40,11 @@ void KeyValueStore::setValues(const QJsonObject& values) {
 }
 
 void KeyValueStore::setValuesInSlices(const QJsonObject& values,
-                                      std::map<QString, QByteArray> texts) {
-    for (auto& [key, text] : texts) {
+                                      const std::map<QString, QByteArray>& texts) {
+    // The texts are shared, not copied.
+    for (const auto& [key, text] : texts) {
         values_.remove(key);
-        texts_[key] = std::move(text);
+        texts_[key] = text;
     }
     for (auto entry = values.begin(); entry != values.end(); ++entry) {
         values_.insert(entry.key(), entry.value());

@@ -28,9 +28,7 @@ public:
     /// slice at a time: it is read, once, only when it is asked for. The file is written a slice
     /// a frame. Until the last, the file holds the values from before, whole; the store reads as
     /// changed at once. Another change meanwhile writes the file at once.
-    void setValuesInSlices(const QJsonObject& values, std::map<QString, QByteArray> texts);
-    /// Whether the file is being written a slice a frame.
-    bool writing() const { return writer_.running(); }
+    void setValuesInSlices(const QJsonObject& values, const std::map<QString, QByteArray>& texts);
     void clear();
 
     /// Written each frame by setValuesInSlices().

@@ -52,8 +52,7 @@ void AccountStores::saveAccount(const QString& email, const DrillList& list, Acc
     texts.emplace("refineListArr", draft.refinements_.take());
     texts.emplace("dataArr", draft.drills_.take());
     account().setValuesInSlices(
-        {{"email", email}, {"user_name", list.userName}, {"status", list.status}},
-        std::move(texts));
+        {{"email", email}, {"user_name", list.userName}, {"status", list.status}}, texts);
 }
 
 void AccountStores::setEmail(const QString& email) {
