@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 namespace a320 {
 namespace {
@@ -180,6 +181,36 @@ TEST_F(CatalogueArrival, AtEveryFrameTheStoredAccountIsWholeTheOneBeforeOrTheNew
     }
     EXPECT_EQ(namesIn(storedAccount()), offered());
     EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST(DrillListReading, SlicesPartNoEscapeNorCharacterAndGiveWhatAWholeReadingGives) {
+    QString xml = "  <api><user_data><user_name> Kim </user_name><status>available</status>"
+                  "</user_data><drill_list>";
+    QStringList names;
+    for (int drill = 0; drill < 3'000; ++drill) {
+        names << QString("\u00d6lpumpe \u2708 %1 \U0001F6EB").arg(drill);
+        xml += QString(R"(<drill id="%1" name=" %2 " system="HYD"/>)").arg(drill).arg(names.back());
+    }
+    const QByteArray reply = QUrl::toPercentEncoding(xml + "</drill_list></api>\n");
+
+    DrillListReader reader(reply);
+    std::size_t reads = 0;
+    while (!reader.read(700))
+        ++reads;
+    const DrillList list = reader.take();
+    EXPECT_GT(reads, 3U);
+    EXPECT_EQ(list.userName, "Kim");
+    EXPECT_TRUE(list.accepted());
+    QStringList read;
+    for (const DrillRecord& drill : list.drills)
+        read << drill.name;
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(list.drills.back().index, 2'999);
+
+    // An escape cut short, however far in, reads as a rejection.
+    EXPECT_FALSE(DrillList::parse(QString(reply.chopped(2))).accepted());
+    EXPECT_TRUE(DrillList::parse(QString(reply.chopped(2))).drills.empty());
+    EXPECT_THROW(DrillList::parse(QString(QUrl::toPercentEncoding(xml))), Error);
 }
 
 } // namespace
