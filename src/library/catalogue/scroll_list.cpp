@@ -11,16 +11,6 @@ namespace {
 constexpr int buildFrames = 2;
 constexpr double listRetrySeconds = 10;
 
-/// Nothing when the service did not give a readable answer.
-std::optional<DrillList> readDrillList(const HttpResponse& response) {
-    std::optional<DrillList> list;
-    if (response.ok())
-        runHandler([&] { list = DrillList::parse(response.text()); });
-    else
-        developerLog("ScrollList: " + response.error);
-    return list;
-}
-
 } // namespace
 
 ScrollList::ScrollList(AppManager& main, Credentials account, bool available)
@@ -28,7 +18,7 @@ ScrollList::ScrollList(AppManager& main, Credentials account, bool available)
       offline_(library_, *this), monitor_(library_.platform.http, library_.protocol.root(),
                                           [this](bool reported) { onConnectivity(reported); }),
       listRetry_(listRetrySeconds, Timer::Once, [this] { requestDrillList(); }),
-      builder_([this] { onBuildFrame(); }) {
+      builder_([this] { onBuildFrame(); }), reader_([this] { readSlice(); }) {
     setName("_scrollList");
     main_.settingPanel().hide();
     if (available)
@@ -44,14 +34,46 @@ void ScrollList::requestDrillList() {
 }
 
 void ScrollList::onDrillList(const HttpResponse& response) {
-    std::optional<DrillList> list = readDrillList(response);
-    if (!list)
+    if (!response.ok()) {
+        developerLog("ScrollList: " + response.error);
         return onDrillListFailed();
-    if (!list->accepted())
-        return main_.loginPanel().onRejected();
+    }
+    // A list read so far of an earlier reply gives way.
+    arrival_.emplace(response.body);
+    reader_.start();
+}
 
-    drillList_ = std::move(list);
-    offline_.accept(account_, *drillList_);
+void ScrollList::readSlice() {
+    bool readable = false;
+    bool ended = false;
+    runHandler([&] {
+        ended = arrival_->reader.read(sliceOfDrills);
+        readable = true;
+    });
+    if (readable) {
+        const std::size_t from = arrival_->draft.added();
+        arrival_->draft.add(arrival_->reader.list(), sliceOfDrills);
+        arrival_->choices.add(arrival_->reader.list().drills, from);
+        if (!ended)
+            return;
+    }
+    reader_.stop();
+    DrillList list = arrival_->reader.take();
+    AccountDraft draft = std::move(arrival_->draft);
+    const Choices choices = std::move(arrival_->choices);
+    arrival_.reset();
+    if (!readable)
+        return onDrillListFailed();
+    if (list.accepted())
+        choices_ = choices;
+    onDrillListRead(std::move(list), std::move(draft));
+}
+
+void ScrollList::onDrillListRead(DrillList list, AccountDraft draft) {
+    if (!list.accepted())
+        return main_.loginPanel().onRejected();
+    drillList_ = std::make_shared<const DrillList>(std::move(list));
+    offline_.accept(account_, drillList_, std::move(draft));
     if (drillListMc_)
         startBuild();
     else
@@ -81,7 +103,8 @@ void ScrollList::onConnectivity(bool available) {
     checkNetConnaction_ = available;
     listRetry_.stop();
     listRequest_.cancel();
-    if (available && !drillList_)
+    // A reply being read is the list asked for.
+    if (available && !drillList_ && !arrival_)
         requestDrillList();
     // Until the list has come, the downloaded drills are all there is to show.
     if (!available || drillList_ || !offline_.records().empty())
@@ -105,10 +128,28 @@ void ScrollList::onBuildFrame() {
     main_.settingPanel().show();
 }
 
+ScrollList::Choices::Choices(QStringList systemList, QStringList refineList)
+    : systems(std::move(systemList)), refinements(std::move(refineList)) {
+    systems.removeDuplicates();
+    refinements.removeDuplicates();
+}
+
+void ScrollList::Choices::add(const std::vector<DrillRecord>& drills, std::size_t from) {
+    for (std::size_t at = from; at < drills.size(); ++at) {
+        systems << drills[at].system;
+        refinements << drills[at].refID;
+    }
+    systems.removeDuplicates();
+    refinements.removeDuplicates();
+}
+
 void ScrollList::displayAllList(const DrillFilter& filter) {
     showsOnlineList_ = checkNetConnaction_ && drillList_;
     drillListMc_->showDrills({});
-    drillListMc_->setChoices(library_.stores.systemListArr(), library_.stores.refineListArr());
+    // Read from the store once: it changes only as a list is accepted, which brings its own.
+    if (!choices_)
+        choices_ = {library_.stores.systemListArr(), library_.stores.refineListArr()};
+    drillListMc_->setChoices(choices_->systems, choices_->refinements);
     main_.settingPanel().downLoadAllDrillBtn().setVisible(showsOnlineList_);
     if (showsOnlineList_)
         listOnline(filter);

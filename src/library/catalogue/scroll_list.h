@@ -23,6 +23,9 @@ public:
 private:
     void requestDrillList();
     void onDrillList(const HttpResponse& response);
+    /// Reads the next slice of the reply, and takes the list once it is read whole.
+    void readSlice();
+    void onDrillListRead(DrillList list, AccountDraft draft);
     void onDrillListFailed();
     void setUpScreen();
     void onConnectivity(bool available);
@@ -44,7 +47,7 @@ private:
     Library& library_;
     Credentials account_;
     /// The accepted list, once the service has sent one.
-    std::optional<DrillList> drillList_;
+    std::shared_ptr<const DrillList> drillList_;
     bool checkNetConnaction_ = false;
     bool showsOnlineList_ = false;
     DrillListMc* drillListMc_ = nullptr;
@@ -54,6 +57,29 @@ private:
     Timer listRetry_;
     FrameTicker builder_;
     int buildFramesLeft_ = 0;
+
+    /// What the drop-downs offer: each system and refinement once, in the order of its first drill.
+    struct Choices {
+        Choices(QStringList systemList, QStringList refineList);
+        /// Adds those of the drills from that place on.
+        void add(const std::vector<DrillRecord>& drills, std::size_t from);
+
+        QStringList systems;
+        QStringList refinements;
+    };
+    std::optional<Choices> choices_;
+
+    /// A reply on its way in, and what is made of it as it is read.
+    struct Arrival {
+        explicit Arrival(const QByteArray& reply) : reader(reply) {}
+        DrillListReader reader;
+        AccountDraft draft;
+        Choices choices{{AccountStores::allSystems}, {AccountStores::allDrills}};
+    };
+    /// Drills read from the reply each frame: the login spinner turns meanwhile.
+    static constexpr std::size_t sliceOfDrills = 1000;
+    std::optional<Arrival> arrival_;
+    FrameTicker reader_;
 };
 
 } // namespace a320

@@ -195,9 +195,9 @@ void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created
     });
 }
 
-void DatabaseManager::updatePlaces(const std::vector<DrillRecord>& drills) {
-    later([this, drills] {
-        writePlaces(drills);
+void DatabaseManager::updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills) {
+    later([this, drills = std::move(drills)] {
+        writePlaces(*drills);
         getData();
     });
 }

@@ -33,7 +33,7 @@ public:
                  std::function<void(bool recorded)> done = {});
     /// Gives each recorded drill the place that its name has in this list, and those that the list
     /// lacks the places after its end. Then calls getData().
-    void updatePlaces(const std::vector<DrillRecord>& drills);
+    void updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills);
     /// Sends the recorded drills in catalogue order, if there are any.
     void getData();
 

@@ -29,24 +29,31 @@ OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
     db_.on(account::CustomEvent::ON_UPDATE, this, &OfflineDrills::onDatabaseEvent);
 }
 
-void OfflineDrills::accept(const Credentials& account, const DrillList& list) {
+void OfflineDrills::accept(const Credentials& account, std::shared_ptr<const DrillList> list,
+                           AccountDraft draft) {
     AccountStores& stores = library_.stores;
     // The resume point says that all before it is done, which a new order makes untrue.
-    if (!startAlike(stores.dataArr(), list.drills, stores.downLoadedDrillCount()))
+    if (!startAlike(stores.dataArr(), list->drills, stores.downLoadedDrillCount()))
         stores.setDownLoadedDrillCount(0);
-    drills_ = list.drills;
+    list_ = std::move(list);
     db_.checkLoggedIn(account);
-    db_.updatePlaces(drills_);
-    saveAccount(account, list);
+    db_.updatePlaces({list_, &list_->drills});
+    saveAccount(account, *list_, std::move(draft));
 }
 
-void OfflineDrills::saveAccount(const Credentials& account, const DrillList& list) {
+void OfflineDrills::saveAccount(const Credentials& account, const DrillList& list,
+                                AccountDraft draft) {
     CredentialStorage& keychain = library_.platform.credentials;
     if (const QString former = library_.stores.email();
         !former.isEmpty() && former != account.email)
         keychain.remove(former);
-    library_.stores.saveAccount(account.email, list);
+    library_.stores.saveAccount(account.email, list, std::move(draft));
     keychain.write(account.email, account.password);
+}
+
+const std::vector<DrillRecord>& OfflineDrills::drills() const {
+    static const std::vector<DrillRecord> none;
+    return list_ ? list_->drills : none;
 }
 
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
@@ -109,8 +116,8 @@ DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& sho
     DrillChain::Run run{.onStored = std::bind_front(&OfflineDrills::record, this),
                         .refuses = std::bind_front(&OfflineDrills::refuses, this)};
     const int resumeAt = library_.stores.downLoadedDrillCount();
-    if (resumeAt < std::ssize(drills_) && !library_.stores.newDrillAdd()) {
-        run.drills.assign(drills_.begin() + resumeAt, drills_.end());
+    if (resumeAt < std::ssize(drills()) && !library_.stores.newDrillAdd()) {
+        run.drills.assign(drills().begin() + resumeAt, drills().end());
         run.onEnd = [this](bool) { library_.stores.setNewDrillAdd(); };
     } else {
         std::ranges::copy_if(shown, std::back_inserter(run.drills),
@@ -157,7 +164,7 @@ void OfflineDrills::getUpdatedXML(const QSet<QString>& names) {
     if (!names.isEmpty())
         run.onEnd = [this](bool) { postData_->advanceStamp(); };
     QStringList pending;
-    for (const DrillRecord& drill : drills_) {
+    for (const DrillRecord& drill : drills()) {
         if (!wanted.contains(drill.name) || refuses(drill))
             continue;
         wanted.remove(drill.name);

@@ -13,8 +13,10 @@ class OfflineDrills : public QObject {
 public:
     OfflineDrills(Library& library, DownloadObserver& observer);
 
-    /// Takes over the list of an accepted login, and keeps the account for later starts.
-    void accept(const Credentials& account, const DrillList& list);
+    /// Takes over the list of an accepted login, and keeps the account for later starts. The
+    /// draft holds what of the list has been made ready for the store already.
+    void accept(const Credentials& account, std::shared_ptr<const DrillList> list,
+                AccountDraft draft = {});
 
     const std::vector<DownloadedDrillRecord>& records() const { return records_; }
     /// Whether this drill, not only one of its name, is stored and recorded.
@@ -29,7 +31,8 @@ public:
     void stopUpdateChecks() { updateDrillTimer_.stop(); }
 
 private:
-    void saveAccount(const Credentials& account, const DrillList& list);
+    void saveAccount(const Credentials& account, const DrillList& list, AccountDraft draft);
+    const std::vector<DrillRecord>& drills() const;
     void setRecords(std::vector<DownloadedDrillRecord> records);
     /// The offline list as last kept, without the drills whose main file is missing.
     std::vector<DownloadedDrillRecord> storedOfflineList() const;
@@ -46,7 +49,8 @@ private:
 
     Library& library_;
     DownloadObserver& observer_;
-    std::vector<DrillRecord> drills_;
+    /// The accepted list, shared with the catalogue.
+    std::shared_ptr<const DrillList> list_;
     std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
     /// The id of the drill whose files each folder holds, by drill name.

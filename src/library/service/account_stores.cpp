@@ -24,19 +24,35 @@ std::vector<Record> fromJson(const QJsonValue& value) {
 
 } // namespace
 
-void AccountStores::saveAccount(const QString& email, const DrillList& list) {
-    QJsonArray systems{allSystems};
-    QJsonArray refinements{allDrills};
-    for (const DrillRecord& drill : list.drills) {
+AccountDraft::AccountDraft() {
+    systems_.append({AccountStores::allSystems});
+    refinements_.append({AccountStores::allDrills});
+}
+
+void AccountDraft::add(const DrillList& list, std::size_t count) {
+    const std::size_t end = std::min(list.drills.size(), added_ + count);
+    QJsonArray drills;
+    QJsonArray systems;
+    QJsonArray refinements;
+    for (; added_ < end; ++added_) {
+        const DrillRecord& drill = list.drills[added_];
+        drills.append(drill.toJson());
         systems.append(drill.system);
         refinements.append(drill.refID);
     }
-    account().setValues({{"email", email},
-                         {"user_name", list.userName},
-                         {"status", list.status},
-                         {"systemListArr", systems},
-                         {"refineListArr", refinements},
-                         {"dataArr", toJson(list.drills)}});
+    drills_.append(drills);
+    systems_.append(systems);
+    refinements_.append(refinements);
+}
+
+void AccountStores::saveAccount(const QString& email, const DrillList& list, AccountDraft draft) {
+    draft.add(list, list.drills.size());
+    std::map<QString, QByteArray> texts;
+    texts.emplace("systemListArr", draft.systems_.take());
+    texts.emplace("refineListArr", draft.refinements_.take());
+    texts.emplace("dataArr", draft.drills_.take());
+    account().setValuesInSlices(
+        {{"email", email}, {"user_name", list.userName}, {"status", list.status}}, texts);
 }
 
 void AccountStores::setEmail(const QString& email) {

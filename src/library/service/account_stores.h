@@ -8,13 +8,34 @@
 
 namespace a320 {
 
+/// The drill list of an account, turned into the store's text a slice of drills at a time, so that
+/// keeping a long catalogue costs no frame much.
+class AccountDraft {
+public:
+    AccountDraft();
+
+    /// Adds the drills of the list from the first not yet added, up to `count` of them.
+    void add(const DrillList& list, std::size_t count);
+    std::size_t added() const { return added_; }
+
+private:
+    friend class AccountStores;
+
+    std::size_t added_ = 0;
+    JsonArrayText drills_;
+    JsonArrayText systems_;
+    JsonArrayText refinements_;
+};
+
 /// What the account side remembers between runs, by name and type. The password is not here.
 class AccountStores {
 public:
     explicit AccountStores(KeyValueStores& stores) : stores_(stores) {}
 
-    /// Keeps the account and its drill list, which the offline catalogue draws on.
-    void saveAccount(const QString& email, const DrillList& list);
+    /// Keeps the account and its drill list, which the offline catalogue draws on. The store is
+    /// written a slice a frame: after a kill it holds the account before or after. The draft is
+    /// completed first.
+    void saveAccount(const QString& email, const DrillList& list, AccountDraft draft = {});
     void setEmail(const QString& email);
     QString email() const;
     QString userName() const;
