@@ -1,5 +1,6 @@
 #include "drill/drill_check.h"
 
+#include "displays/screen_commands.h"
 #include "drill/drill_check_panels.h"
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
@@ -253,7 +254,11 @@ bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
             continue;
         if (const auto problem =
                 PanelCheck::positionProblem(*row.object(), key.getPosition().toUpper())) {
-            report(place, "position " + *problem + ", so the key never counts");
+            if (!problem->never) {
+                report(place, "position " + problem->text);
+                continue;
+            }
+            report(place, "position " + problem->text + ", so the key never counts");
             return false;
         }
     }
@@ -294,6 +299,19 @@ bool DrillCheck::checkConditionalKey(const Place& place, const XmlDrillKey& key)
     if (std::isnan(feet) || feet == 0) {
         report(place, "value=\"" + key.getConditionalValue() +
                           "\" is no height in feet other than 0: the key is never armed");
+        return false;
+    }
+    const auto* scale = dynamic_cast<const ICurrentPosition*>(
+        panels_->screenObject(screen, key.getConditionalElement()));
+    if (!scale)
+        return true;
+    const auto [lowest, highest] = scale->positionRange();
+    // A positive value arms at or above it, a negative one at or below its size.
+    if ((feet > 0 && feet > highest) || (feet < 0 && -feet < lowest)) {
+        report(place, QString("value=\"%1\" is beyond the %2, which shows %3 to %4 ft: the key is "
+                              "never armed")
+                          .arg(key.getConditionalValue(), key.getConditionalElement(),
+                               QString::number(lowest), QString::number(highest)));
         return false;
     }
     return true;

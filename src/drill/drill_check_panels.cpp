@@ -3,6 +3,8 @@
 #include "controls/lever.h"
 #include "controls/rotary_selector.h"
 #include "controls/switches.h"
+#include "controls/thrust_lever.h"
+#include "displays/display_manager.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
 #include "panels/panel_manager.h"
@@ -29,6 +31,44 @@ std::optional<QString> wholeNumberProblem(const QString& position, int first, in
     return std::nullopt;
 }
 
+template <typename Kind>
+std::optional<QStringList> detentsOf(const DisplayObject& control) {
+    if (!dynamic_cast<const Kind*>(&control))
+        return std::nullopt;
+    QStringList labels;
+    for (const Lever::Detent& detent : Kind::detents)
+        labels << detent.label;
+    return labels;
+}
+
+/// The detents of a lever of a known kind, which its position must name.
+std::optional<QStringList> leverDetents(const DisplayObject& control) {
+    for (const auto& detents :
+         {detentsOf<EngineMasterSwitch>(control), detentsOf<FlapLever>(control),
+          detentsOf<GearLever>(control), detentsOf<SpeedBrakeLever>(control),
+          detentsOf<ThrustLever>(control)})
+        if (detents)
+            return detents;
+    return std::nullopt;
+}
+
+std::optional<PanelCheck::PositionProblem> leverProblem(const DisplayObject& control,
+                                                        const QString& position) {
+    const auto detents = leverDetents(control);
+    if (!detents || detents->contains(position))
+        return std::nullopt;
+    const bool thrust = dynamic_cast<const ThrustLever*>(&control);
+    if (thrust && !position.isEmpty() && !std::isnan(toNumber(position)))
+        return std::nullopt;
+    const QString takes = "the lever takes " + detents->join(", ") +
+                          (thrust ? QString(", or between CLB and IDLE a percentage") : QString());
+    if (position.isEmpty())
+        return PanelCheck::PositionProblem{
+            "is missing, and the lever always stands at a detent: write position=\"" +
+            detents->front() + "\"; " + takes};
+    return PanelCheck::PositionProblem{'"' + position + "\" is no detent: " + takes};
+}
+
 } // namespace
 
 std::vector<MappingRow> PanelCheck::rowsNamed(const QString& panelId, const QString& name) {
@@ -48,6 +88,21 @@ std::vector<MappingRow> PanelCheck::rowsNamed(const QString& panelId, const QStr
         bindChildRows(rows, *panel, context_.controller.doreveType());
     }
     return rows;
+}
+
+const DisplayObject* PanelCheck::screenObject(const QString& entryKey, const QString& name) const {
+    MappingEntry* entry = context_.tables.SCREEN_OBJECT_MAPPING.find(entryKey);
+    const MappingRow* row = entry ? findRow(entry->elements, name) : nullptr;
+    if (!row || entry->type.isEmpty())
+        return nullptr;
+    if (row->bound())
+        return row->object();
+    const Display* display = context_.displays.find(entry->type);
+    if (!display)
+        return nullptr;
+    std::vector<MappingRow> copy{*row};
+    bindScreenRows(copy, *display, context_.controller.doreveType());
+    return copy.front().object();
 }
 
 const Sprite* PanelCheck::picture(const QString& panelId) {
@@ -72,15 +127,28 @@ void PanelCheck::clear() {
     holder_.reset();
 }
 
-std::optional<QString> PanelCheck::positionProblem(const DisplayObject& control,
-                                                   const QString& position) {
-    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control))
-        return wholeNumberProblem(position, 0, knob->positionCount() - 1, "the knob");
+std::optional<PanelCheck::PositionProblem> PanelCheck::positionProblem(const DisplayObject& control,
+                                                                       const QString& position) {
+    const auto asNever = [](std::optional<QString> text) -> std::optional<PositionProblem> {
+        if (!text)
+            return std::nullopt;
+        return PositionProblem{*text};
+    };
+    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control)) {
+        const int last = knob->positionCount() - 1;
+        if (position.trimmed().isEmpty())
+            return PositionProblem{QString("is missing, which is read as 0: the key counts only "
+                                           "with the knob at 0; write position=\"N\", N from 0 "
+                                           "to %1")
+                                       .arg(last),
+                                   false};
+        return asNever(wholeNumberProblem(position, 0, last, "the knob"));
+    }
     if (const auto* toggle = dynamic_cast<const MultiPositionSwitch*>(&control))
-        return wholeNumberProblem(position, 1, toggle->totalFrames(), "the switch");
+        return asNever(wholeNumberProblem(position, 1, toggle->totalFrames(), "the switch"));
     if (dynamic_cast<const ContinuousRotarySelector*>(&control) && std::isnan(toNumber(position)))
-        return '"' + position + "\" is no number: the knob turns through numbers";
-    return std::nullopt;
+        return PositionProblem{'"' + position + "\" is no number: the knob turns through numbers"};
+    return leverProblem(control, position);
 }
 
 } // namespace a320
