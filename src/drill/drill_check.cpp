@@ -21,6 +21,7 @@ void DrillCheck::begin() {
     mainStepIds_.clear();
     recallGraphics_ = false;
     animationIds_.clear();
+    listKeys_.clear();
 }
 
 void DrillCheck::report(const Place& place, const QString& text) {
@@ -141,6 +142,7 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
     for (const XmlDrillElement& command : step.getElements())
         checkPanelCommand({place.file, place.where}, command, false);
 
+    stepGraphics_ = main ? step.stepNumber() : -1;
     bool canEnd = !step.getKeys().empty();
     bool playEnds = false;
     std::optional<QString> stuck;
@@ -272,6 +274,15 @@ bool DrillCheck::checkMcduKey(const Place& place, const XmlDrillKey& key) {
     for (const MappingRow& row : keys ? keys->elements : std::vector<MappingRow>{})
         names << row.xmlData.name;
     const bool listKey = (name == u"lskL" || name == u"lskR") && key.getLine();
+    if (listKey && !key.getScratchPad()) {
+        report(place, "a key beside a line or a row of a list counts only with a scratchpad "
+                      "attribute: nothing counts the key; write scratchpad=\"\" for an empty "
+                      "scratchpad");
+        return false;
+    }
+    if (listKey && stepGraphics_ >= 0)
+        listKeys_.push_back(
+            {place, name.right(1), *key.getLine(), key.getScratchPad()->isEmpty(), stepGraphics_});
     if (names.contains(name) || listKey)
         return true;
     QString text = "the MCDU has no key \"" + name + "\": nothing counts the key";

@@ -62,6 +62,9 @@ private:
     void checkEcamLines(const Place& place, const XmlDrillGraphicStep& step);
     void checkRecall(const QString& file, const XmlMainDrill& drill);
     void checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics);
+    /// Whether the page names an MCDU page with a list.
+    bool pageHasList(const QString& page);
+    void checkListKeys(const XmlGraphicControl& graphics);
     /// What is wrong with a panel id and control name, and a hint such as "; did you mean gen1?".
     struct Problem {
         QString text;
@@ -79,6 +82,18 @@ private:
     QStringList mainStepIds_;
     bool recallGraphics_ = false;
     QStringList animationIds_;
+    /// A main drill's key beside a line or a list's row, which the graphics decide.
+    struct ListKey {
+        Place place;
+        QString side;
+        QString line;
+        bool emptyScratchPad;
+        /// The place of the graphics that its step applies.
+        int graphics;
+    };
+    std::vector<ListKey> listKeys_;
+    /// Of the step being read, for its keys.
+    int stepGraphics_ = -1;
 };
 
 } // namespace a320

@@ -84,6 +84,55 @@ void DrillCheck::graphicControl(const QString& file, const XmlGraphicControl& gr
             checkCommandValues(place, animation);
         }
     checkMainGraphicsPlaces(file, graphics);
+    checkListKeys(graphics);
+}
+
+bool DrillCheck::pageHasList(const QString& page) {
+    MappingEntry* entry = context_.tables.SCREEN_OBJECT_MAPPING.find("FMGC");
+    MappingRow* row = entry ? findRow(entry->elements, page) : nullptr;
+    return row && row->isPage() && !listCellsOf(row->sceneData.name).isEmpty();
+}
+
+// The MCDU keeps a page until a graphics step picks another, and a key beside a row counts only
+// on a page with a list, whose rows are those that the graphics write.
+void DrillCheck::checkListKeys(const XmlGraphicControl& graphics) {
+    const auto& steps = graphics.graphicDrillSteps;
+    std::vector<QString> pageAt;
+    std::map<QString, QStringList> rowsOf;
+    QString page;
+    for (const XmlDrillGraphicStep& step : steps) {
+        for (const XmlDrillGraphicScreen& screen : step.getScreens()) {
+            const NamedTexts parameters = screen.getParameters();
+            if (screen.getName() != u"FMGC" || parameters.empty())
+                continue;
+            page = parameters.front().second;
+            for (const XmlDrillScreenElement& element : screen.getElements())
+                if (element.getName().contains('.'))
+                    rowsOf[page] << element.getName().section('.', 0, 0);
+        }
+        pageAt.push_back(page);
+    }
+    for (const ListKey& key : std::exchange(listKeys_, {})) {
+        const QString shown = key.graphics < std::ssize(pageAt) ? pageAt[key.graphics] : QString();
+        const QString line = key.line.right(1);
+        QStringList& rows = rowsOf[shown];
+        rows.removeDuplicates();
+        if (!shown.isEmpty() && pageHasList(shown)) {
+            if (!rows.contains(key.line))
+                report(key.place, "the page " + shown +
+                                      " has a list, and no graphics step writes "
+                                      "its row \"" +
+                                      key.line + "\": nothing counts the key" +
+                                      DrillNames::offer(key.line, rows));
+        } else if (line < u"1" || line > u"6") {
+            report(key.place, "away from a list the key picks a line by the last character of \"" +
+                                  key.line + "\", and there is no line " + line +
+                                  ": nothing counts the key; the lines are 1 to 6");
+        } else if (!key.emptyScratchPad) {
+            report(key.place, "away from a list a key beside a line counts only with "
+                              "scratchpad=\"\": nothing counts the key");
+        }
+    }
 }
 
 void DrillCheck::checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics) {

@@ -95,6 +95,17 @@ const Mistake mistakes[] = {
      "did you mean EWD?"},
     {"WrongCommand", Graphics, R"(property="gotoFrame")", R"(property="goto")",
      "property=\"goto\" is no command"},
+    {"ListRowNotWritten", Steps, "FMGC.lskL.wpt1", "FMGC.lskL.wpt9",
+     "step 4: key \"FMGC.lskL.wpt9\": the page FPLN has a list, and no graphics step writes its "
+     "row \"wpt9\": nothing counts the key; did you mean wpt1?"},
+    {"ListKeyWithoutScratchpad", Steps, R"(FMGC.lskL.wpt1" scratchpad="")", R"(FMGC.lskL.wpt1")",
+     "a key beside a line or a row of a list counts only with a scratchpad attribute: nothing "
+     "counts the key; write scratchpad=\"\""},
+    {"LineKeyWithoutLine", Steps, R"(FMGC.init")", R"(FMGC.lskL.x9" scratchpad="")",
+     "step 3: key \"FMGC.lskL.x9\": away from a list the key picks a line by the last character "
+     "of \"x9\", and there is no line 9"},
+    {"LineKeyWithText", Steps, R"(FMGC.init")", R"(FMGC.lskR.x2" scratchpad="ABC")",
+     "away from a list a key beside a line counts only with scratchpad=\"\""},
     // Values that cannot be read or met.
     {"PositionNamed", Steps, R"(position="2")", R"(position="ARC")",
      "position \"ARC\" is no number: the knob takes 0 to 4"},
