@@ -6,6 +6,7 @@
 #include "displays/display_manager.h"
 #include "displays/drawings/ecam_columns.h"
 #include "drill/drill_check.h"
+#include "drill/drill_check_panels.h"
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
 #include "mapping/kvo_trainer_controller.h"
@@ -295,6 +296,11 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
         report(place, "complex-animation counts only in lower case");
     } else if (!KvoTrainerController::knowsCommand(property)) {
         report(place, "property=\"" + property + "\" is no command: it does nothing");
+    } else if (const DisplayObject* object = panels_->screenObject(entryKey, element.getName())) {
+        const QStringList takes = PanelCheck::commandsOf(*object);
+        if (!takes.contains(property, Qt::CaseInsensitive))
+            report(place, element.getName() + " takes no " + property +
+                              ", which may undo what it shows: it takes " + takes.join(", "));
     }
     checkCommandValues(place, element);
     const QString event = element.parameter("eventName").value_or(QString());

@@ -5,9 +5,11 @@
 #include "controls/switches.h"
 #include "controls/thrust_lever.h"
 #include "displays/display_manager.h"
+#include "displays/screen_commands.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
 #include "panels/panel_manager.h"
+#include "stage/text_field.h"
 
 namespace a320 {
 namespace {
@@ -103,6 +105,35 @@ const DisplayObject* PanelCheck::screenObject(const QString& entryKey, const QSt
     std::vector<MappingRow> copy{*row};
     bindScreenRows(copy, *display, context_.controller.doreveType());
     return copy.front().object();
+}
+
+// As the commands' operations ask, with a checked cast each.
+QStringList PanelCheck::commandsOf(const DisplayObject& object) {
+    QStringList commands;
+    const bool isClip = dynamic_cast<const Clip*>(&object);
+    if (isClip || dynamic_cast<const IGoToFrame*>(&object))
+        commands << "gotoFrame";
+    if (isClip)
+        commands << "gotoAndPlay"
+                 << "play";
+    if (dynamic_cast<const TextField*>(&object))
+        commands << "text"
+                 << "addColourText";
+    else if (dynamic_cast<const IColourText*>(&object))
+        commands << "addColourText";
+    if (dynamic_cast<const IPointerPosition*>(&object))
+        commands << "pointerPosition";
+    if (dynamic_cast<const IPulsing*>(&object))
+        commands << "pulsing";
+    if (dynamic_cast<const IPosition*>(&object))
+        commands << "position";
+    if (dynamic_cast<const ILimitMarks*>(&object))
+        commands << "amberPosition"
+                 << "redPosition";
+    if (dynamic_cast<const IAltiPosition*>(&object))
+        commands << "altiPosition";
+    return commands << "visible"
+                    << "colour";
 }
 
 const Sprite* PanelCheck::picture(const QString& panelId) {

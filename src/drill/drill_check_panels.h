@@ -30,6 +30,10 @@ public:
     /// display has been made; nothing else is made for it.
     const DisplayObject* screenObject(const QString& entryKey, const QString& name) const;
 
+    /// The commands that act on a screen object, by their words in the screens' reference; every
+    /// object takes visible and colour besides.
+    static QStringList commandsOf(const DisplayObject& object);
+
     void clear();
 
 private:

@@ -106,6 +106,10 @@ const Mistake mistakes[] = {
      "of \"x9\", and there is no line 9"},
     {"LineKeyWithText", Steps, R"(FMGC.init")", R"(FMGC.lskR.x2" scratchpad="ABC")",
      "away from a list a key beside a line counts only with scratchpad=\"\""},
+    {"CommandTheObjectDoesNotTake", Graphics, R"(property="addColourText" value=" -GEN 1.....OFF")",
+     R"(property="pointerPosition" value="3")",
+     "graphics 1: screen \"EWD\": element \"ECAM_text\": ECAM_text takes no pointerPosition, "
+     "which may undo what it shows: it takes gotoFrame, gotoAndPlay, play, addColourText"},
     // Values that cannot be read or met.
     {"PositionNamed", Steps, R"(position="2")", R"(position="ARC")",
      "position \"ARC\" is no number: the knob takes 0 to 4"},
