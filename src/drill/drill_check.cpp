@@ -129,16 +129,7 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
     if (!videoDelay.isEmpty() && !(DrillNames::seconds(videoDelay) >= 0))
         report(place,
                "videoDelay=\"" + videoDelay + "\" " + DrillNames::secondsProblem(videoDelay));
-    for (const char* flag : {"forced-delay", "parallel1", "parallel2"})
-        if (const auto value = step.parameter(flag);
-            value && !value->isEmpty() && *value != u"true")
-            report(place, QString("%1=\"%2\" counts as false: only true, in lower case, is true")
-                              .arg(flag, *value));
-    if (const auto value = step.parameter("inop-ecam-switching");
-        value && !value->isEmpty() && *value != u"TRUE")
-        report(place, "inop-ecam-switching=\"" + *value +
-                          "\" counts as false: only TRUE, in capitals, is true");
-
+    checkFlags(place, step);
     for (const XmlDrillElement& command : step.getElements())
         checkPanelCommand({place.file, place.where}, command, false);
 
@@ -195,6 +186,42 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
         if (info.getInfoType() != u"1" && info.getInfoType() != u"2")
             report(place,
                    "<info_box type=\"" + info.getInfoType() + "\"> fills no box: type is 1 or 2");
+}
+
+namespace {
+
+/// A flag of a step and the one word, in its letter case, that sets it.
+struct Flag {
+    const char* name;
+    const char* word;
+    /// What any other text does.
+    const char* otherwise;
+};
+
+constexpr Flag stepFlags[] = {
+    {"forced-delay", "true", "counts as false"},
+    {"parallel1", "true", "counts as false"},
+    {"parallel2", "true", "counts as false"},
+    {"inop-ecam-switching", "TRUE", "counts as false"},
+    {"flightdeck", "disable", "leaves the flight deck enabled"},
+};
+
+constexpr Flag completeFlag{"complete", "true", "does not show the drill as complete"};
+
+} // namespace
+
+void DrillCheck::checkFlags(const Place& place, const XmlDrillSteps& step) {
+    const auto check = [&](const Flag& flag, const std::optional<QString>& value) {
+        const QString word = QLatin1String(flag.word);
+        if (value && !value->isEmpty() && *value != word)
+            report(place, QString("%1=\"%2\" %3: only %4, %5, counts")
+                              .arg(flag.name, *value, flag.otherwise, word,
+                                   word == word.toUpper() ? "in capitals" : "in lower case"));
+    };
+    for (const Flag& flag : stepFlags)
+        check(flag, step.xmlData.findAttribute(flag.name));
+    for (const XmlDrillHelp& help : step.getHelpBox())
+        check(completeFlag, help.xmlData.findAttribute("complete"));
 }
 
 bool DrillCheck::reachable(const Place& place, const XmlDrillSteps& step, const XmlDrillKey& key) {

@@ -46,6 +46,8 @@ private:
 
     void report(const Place& place, const QString& text);
     void checkStep(const Place& place, const XmlDrillSteps& step, bool main, bool last);
+    /// Flags that count only in one letter case.
+    void checkFlags(const Place& place, const XmlDrillSteps& step);
     /// Says whether the key can ever count.
     bool checkKey(const Place& place, const XmlDrillKey& key);
     bool checkMcduKey(const Place& place, const XmlDrillKey& key);

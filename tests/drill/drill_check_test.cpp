@@ -150,6 +150,12 @@ const Mistake mistakes[] = {
      "sound=\"DING\" is no sound"},
     {"FlagInCapitals", Steps, R"(delay="2")", R"(delay="2" forced-delay="TRUE")",
      "forced-delay=\"TRUE\" counts as false"},
+    {"FlightDeckInCapitals", Steps, R"(<drill step="1">)",
+     R"(<drill step="1" flightdeck="DISABLE">)",
+     "step 1: flightdeck=\"DISABLE\" leaves the flight deck enabled: only disable, in lower case, "
+     "counts"},
+    {"CompleteInCapitals", Steps, R"(complete="true")", R"(complete="TRUE")",
+     "step 5: complete=\"TRUE\" does not show the drill as complete: only true, in lower case"},
     {"InfoBoxType", Steps, R"(type="1")", R"(type=" 1")", "fills no box"},
     // What the format does not have.
     {"DrillMisspelt", Steps,
