@@ -32,6 +32,8 @@ const EcamColumn ecamColumns[] = {
     {"EWD", {"ECAM_memo", "ECAM_memo_abnormal", "ECAM_memo_normal"}, warningAreaLines},
     {"STATUS", {"STATUS_main"}, statusPageLines},
     {"STATUS", {"STATUS_inop"}, statusPageLines},
+    {"STATUS2", {"STATUS_main"}, statusPageLines},
+    {"STATUS2", {"STATUS_inop"}, statusPageLines},
 };
 
 /// The screen-table key of a graphics step's screen; empty for one that has none.
@@ -380,16 +382,20 @@ void DrillCheck::checkMcduScreen(const Place& place, const QString& page,
 
 void DrillCheck::checkEcamLines(const Place& place, const XmlDrillGraphicStep& step) {
     for (const EcamColumn& column : ecamColumns) {
-        int lines = 0;
+        // The column shows a text once, however often it is sent.
+        QStringList texts;
         for (const XmlDrillGraphicScreen& screen : step.getScreens()) {
             if (entryKeyOf(screen) != column.screen)
                 continue;
-            for (const XmlDrillScreenElement& element : screen.getElements())
+            for (const XmlDrillScreenElement& element : screen.getElements()) {
+                const QString text = element.parameter("value").value_or(QString());
                 if (column.names.contains(element.getName()) &&
-                    element.getProperty().toUpper() == u"ADDCOLOURTEXT" &&
-                    !isBlank(element.parameter("value").value_or(QString())))
-                    ++lines;
+                    element.getProperty().toUpper() == u"ADDCOLOURTEXT" && !isBlank(text) &&
+                    !texts.contains(text))
+                    texts << text;
+            }
         }
+        const auto lines = texts.size();
         if (lines > column.lines)
             report(place, QString("%1 lines for %2, and the %3 shows %4: the others are cut off")
                               .arg(QString::number(lines), column.names.front(), column.screen,

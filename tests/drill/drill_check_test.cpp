@@ -49,6 +49,17 @@ struct Drill {
 
 enum Part { Steps, Graphics, Phase, Extra };
 
+/// `count` lines of an ECAM column, each of its own text.
+QString ecamLines(const char* name, int count) {
+    QString lines;
+    for (int line = 0; line < count; ++line)
+        lines += QString(R"(<element name="%1" property="addColourText" value=" -LINE %2" )"
+                         R"(color="CYAN"/>)")
+                     .arg(name)
+                     .arg(line);
+    return lines;
+}
+
 /// One change to the well-made drill, and what the finding must say.
 struct Mistake {
     const char* name;
@@ -199,17 +210,19 @@ const Mistake mistakes[] = {
     {"RecallGraphicsEarly", Graphics, R"(<graphics step="2">)", R"(<graphics step="RECALL">)",
      "graphics 2: it is marked RECALL but stands at place 2"},
     {"TooManyLines", Graphics, R"(value=" -GEN 1.....OFF" color="CYAN"/>)",
-     QString(R"(value=" -GEN 1.....OFF" color="CYAN"/>)") +
-         QString(R"(<element name="ECAM_text" property="addColourText" value=" -X" color="CYAN"/>)")
-             .repeated(6),
+     QString(R"(value=" -GEN 1.....OFF" color="CYAN"/>)") + ecamLines("ECAM_text", 6),
      "graphics 1: 8 lines for ECAM_text, and the EWD shows 7"},
+    {"TooManyStatus2Lines", Graphics, R"(<graphics step="5"/>)",
+     R"(<graphics step="5"><screen name="SD" selectedScreen="STATUS2">)" +
+         ecamLines("STATUS_main", 21) + "</screen></graphics>",
+     "graphics 5: 21 lines for STATUS_main, and the STATUS2 shows 20"},
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) {
     *out << mistake.name;
 }
 
-class DrillCheckTest : public testing::TestWithParam<Mistake> {
+class CheckFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() { deck_ = new DrillDeck(); }
     static void TearDownTestSuite() { delete std::exchange(deck_, nullptr); }
@@ -233,9 +246,11 @@ protected:
     static DrillDeck* deck_;
 };
 
-DrillDeck* DrillCheckTest::deck_ = nullptr;
+DrillDeck* CheckFixture::deck_ = nullptr;
 
-TEST_F(DrillCheckTest, FindsNothingInAWellMadeDrill) {
+class DrillCheckTest : public CheckFixture, public testing::WithParamInterface<Mistake> {};
+
+TEST_F(CheckFixture, FindsNothingInAWellMadeDrill) {
     EXPECT_THAT(findings({}), IsEmpty());
 }
 
@@ -259,6 +274,48 @@ TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChange, DrillCheckTest, testing::ValuesIn(mistakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// One change to the well-made drill that plays as the author means, so the check keeps silent.
+struct Sound {
+    const char* name;
+    Part part;
+    QString from;
+    QString to;
+};
+
+const Sound sounds[] = {
+    // The warning column shows a text once, however often a step sends it.
+    {"SameEcamLineRepeated", Graphics, R"(value=" -GEN 1.....OFF" color="CYAN"/>)",
+     QString(R"(value=" -GEN 1.....OFF" color="CYAN"/>)")
+         .repeated(7)
+         .replace(R"(/>v)", R"(/><element name="ECAM_text" property="addColourText" v)")},
+    {"LeverDetentInLowerCase", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"",
+     "FLAP_LEVER.flap_lever\" position=\"flap_1\""},
+    {"ThrustLeverPercentage", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"",
+     "THRUST_LEVERS.tl1\" position=\"40\""},
+    {"LineKeyAwayFromAList", Steps, R"(FMGC.init")", R"(FMGC.lskR.x2" scratchpad="")"},
+    {"AltitudeAtTheTop", Steps, R"(key action="ELEC.gen1")",
+     R"(key c_type="CONDITIONAL" screen="CAPT_PFD" element="altimeter_tape" value="43000" action="ELEC.gen1")"},
+};
+
+void PrintTo(const Sound& sound, std::ostream* out) {
+    *out << sound.name;
+}
+
+class DrillCheckSilence : public CheckFixture, public testing::WithParamInterface<Sound> {};
+
+TEST_P(DrillCheckSilence, FindsNothing) {
+    const Sound& sound = GetParam();
+    Drill drill;
+    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra};
+    QString& text = *part[sound.part];
+    ASSERT_TRUE(text.contains(sound.from)) << sound.from.toStdString();
+    text.replace(text.indexOf(sound.from), sound.from.size(), sound.to);
+    EXPECT_THAT(findings(drill), IsEmpty()) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneChange, DrillCheckSilence, testing::ValuesIn(sounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// Loads a drill as the flight desk does, and gives what the check found in it.
