@@ -68,6 +68,26 @@ QStringList namesOf(const std::vector<MappingRow>& rows) {
     return names;
 }
 
+/// The drill names of the other rows that share the row's object, such as ECAM_text for the
+/// object ecamText: the object's own row then names it whole, and writes none of their lines.
+QStringList sharersOf(const std::vector<MappingRow>& rows, const MappingRow& row) {
+    QStringList names;
+    for (const MappingRow& other : rows)
+        if (other.sceneData.name == row.xmlData.name && other.xmlData.name != row.xmlData.name)
+            names << other.xmlData.name;
+    return names;
+}
+
+/// The names to offer for a misspelt one: not the inner name of an object that drills write
+/// through other names.
+QStringList offeredNamesOf(const std::vector<MappingRow>& rows) {
+    QStringList names;
+    for (const MappingRow& row : rows)
+        if (!names.contains(row.xmlData.name) && sharersOf(rows, row).isEmpty())
+            names << row.xmlData.name;
+    return names;
+}
+
 } // namespace
 
 void DrillCheck::graphicControl(const QString& file, const XmlGraphicControl& graphics) {
@@ -282,14 +302,20 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
         return;
     const MappingRow* row = findRow(entry->elements, element.getName());
     if (!row) {
-        report(place, entryKey + " has no object \"" + element.getName() +
-                          "\": the command does nothing" +
-                          DrillNames::offer(element.getName(), namesOf(entry->elements), false));
+        report(place,
+               entryKey + " has no object \"" + element.getName() + "\": the command does nothing" +
+                   DrillNames::offer(element.getName(), offeredNamesOf(entry->elements), false));
+        return;
+    }
+    const QString property = element.getProperty();
+    if (const QStringList sharers = sharersOf(entry->elements, *row);
+        !sharers.isEmpty() && property.compare(u"addColourText", Qt::CaseInsensitive) == 0) {
+        report(place, element.getName() + " is the inner name of " + sharers.join(", ") +
+                          ", through which its lines are written: this one writes none");
         return;
     }
     // A row of another variant is no mistake: one drill serves every variant, and sends the
     // commands of each.
-    const QString property = element.getProperty();
     if (property == u"complex-animation") {
         const QString id = element.parameter("value").value_or(QString());
         if (!animationIds_.contains(id))

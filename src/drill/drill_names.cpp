@@ -47,9 +47,17 @@ QString offer(const QString& name, const QStringList& known, bool list) {
     for (const QString& candidate : known)
         if (candidate.compare(name, Qt::CaseInsensitive) == 0)
             return "; did you mean " + candidate + '?';
+    // The nearest, and of those the first.
+    const QString* nearest = nullptr;
+    int least = 3;
     for (const QString& candidate : known)
-        if (editDistance(candidate.toLower(), name.toLower()) <= 2)
-            return "; did you mean " + candidate + '?';
+        if (const int distance = editDistance(candidate.toLower(), name.toLower());
+            distance < least) {
+            least = distance;
+            nearest = &candidate;
+        }
+    if (nearest)
+        return "; did you mean " + *nearest + '?';
     if (!list)
         return {};
     return known.isEmpty() ? QString() : "; there are " + known.join(", ");

@@ -93,6 +93,14 @@ const Mistake mistakes[] = {
      "eventName=\"ELEC.gen_1\": ELEC has no control \"gen_1\""},
     {"WrongScreenObject", Graphics, R"(name="DC_BUS1")", R"(name="DC_BUS_1")",
      "ELEC has no object \"DC_BUS_1\""},
+    {"EcamTextMisspelt", Graphics, R"(name="ECAM_text" property="addColourText" value="ELEC)",
+     R"(name="ECAM_txt" property="addColourText" value="ELEC)",
+     "EWD has no object \"ECAM_txt\": the command does nothing; did you mean ECAM_text?"},
+    {"EcamTextInnerName", Graphics, R"(name="ECAM_text" property="addColourText" value="ELEC)",
+     R"(name="ecamText" property="addColourText" value="ELEC)",
+     "element \"ecamText\": ecamText is the inner name of ECAM_text, ECAM_memo, "
+     "ECAM_memo_abnormal, ECAM_memo_normal, through which its lines are written: this one "
+     "writes none"},
     {"WrongMcduPage", Graphics, R"(page="FPLN")", R"(page="F-PLN")",
      "the MCDU has no page \"F-PLN\""},
     {"WrongListCell", Graphics, "wpt1.WAYPOINT", "wpt1.WPT",
