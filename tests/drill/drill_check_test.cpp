@@ -398,5 +398,53 @@ TEST_P(DrillCheckOnLoad, TellsTheAuthorAndLeavesTheDrillAsItPlays) {
 INSTANTIATE_TEST_SUITE_P(RunModes, DrillCheckOnLoad,
                          testing::Values(RunMode::Release, RunMode::Debug));
 
+class FindingsBox : public testing::Test {
+protected:
+    FindingsBox() { awaitDrill(deck); }
+
+    DisplayObject& box() { return deck.find("desk/drillFindings"); }
+
+    DrillDeck deck{mistaken(), {.runMode = RunMode::Debug}};
+};
+
+// The box stands over the overhead panel's hotspots, and lets the author reach them as the
+// desk's message boxes do.
+TEST_F(FindingsBox, GivesWayToAPointerThatRestsOnAHotspotItCovers) {
+    ASSERT_TRUE(box().shown());
+    std::optional<QPointF> covered;
+    std::optional<QString> panel;
+    auto& overview = dynamic_cast<Sprite&>(deck.find("desk/mcFlightDeckPanelSet"));
+    for (DisplayObject* hotspot : overview.children()) {
+        const auto* button = dynamic_cast<const Sprite*>(hotspot);
+        const QRectF both = box().stageBounds() & hotspot->stageBounds();
+        if (!covered && button && button->buttonMode() && both.width() > 8 && both.height() > 8) {
+            covered = both.center();
+            panel = hotspot->name();
+        }
+    }
+    ASSERT_TRUE(covered) << "the box covers no hotspot";
+    deck.moveTo(*covered);
+    deck.wait(0.05);
+    EXPECT_LT(box().alpha(), 0.5);
+    deck.down();
+    deck.wait(0.05);
+    deck.up();
+    EXPECT_NE(deck.openPanel(), std::nullopt) << panel->toStdString();
+
+    deck.moveTo(deck.find("desk/drillFindings/closeBtn").stageBounds().center());
+    deck.wait(0.05);
+    EXPECT_EQ(box().alpha(), 1);
+}
+
+TEST_F(FindingsBox, StaysClosedWhenRestartLoadsTheSameDrill) {
+    deck.click("desk/btnPlay");
+    deck.wait(0.5);
+    deck.click("desk/drillFindings/closeBtn");
+    ASSERT_FALSE(box().visible());
+    deck.click("desk/btnRestart");
+    awaitDrill(deck);
+    EXPECT_FALSE(box().visible());
+}
+
 } // namespace
 } // namespace a320
