@@ -36,6 +36,11 @@ void DrillCheck::report(const Place& place, const QString& text) {
 void DrillCheck::mainDrill(const QString& file, const XmlMainDrill& drill) {
     for (const QString& finding : formatFindings(drill.xmlData, DrillFileKind::Main))
         report({file, {}}, finding);
+    parallelFiles_.clear();
+    if (!drill.getParallelDrill1Url().isEmpty())
+        parallelFiles_ << 1;
+    if (!drill.getParallelDrill2Url().isEmpty())
+        parallelFiles_ << 2;
     const auto& steps = drill.drillSteps;
     mainSteps_ = static_cast<int>(steps.size());
     if (steps.empty())
@@ -49,6 +54,13 @@ void DrillCheck::mainDrill(const QString& file, const XmlMainDrill& drill) {
                                   "graphics of place %3, and the RCL key follows the numbers")
                               .arg(step.getStepID(), QString::number(index),
                                    QString::number(step.stepNumber())));
+        for (int number : {1, 2}) {
+            const bool starts = number == 1 ? step.getParallel1Status() : step.getParallel2Status();
+            if (starts && !parallelFiles_.contains(number))
+                report(place, QString("parallel%1=\"true\" starts parallel drill %1, and "
+                                      "<files> names no parallel_drill%1: nothing starts")
+                                  .arg(number));
+        }
         if (index == 0) {
             if (step.getParallel1Status() || step.getParallel2Status())
                 report(place, "step 0 runs before the parallel drill's file has arrived, so it "
@@ -97,7 +109,7 @@ void DrillCheck::parallelDrill(const QString& file, const XmlParallelDrill& dril
     const auto& steps = drill.drillSteps;
     for (int index = 0; index < std::ssize(steps); ++index) {
         const XmlDrillSteps& step = steps[index];
-        const Place place{file, DrillNames::stepPlace(step, index)};
+        const Place place{file, DrillNames::stepPlace(step, index, 1)};
         const double id = toNumber(step.getStepID());
         if (std::isnan(id) || id < 1 || id > std::ssize(steps))
             report(place, QString("step=\"%1\" names no step: parallel drill %2 numbers its "
@@ -106,6 +118,10 @@ void DrillCheck::parallelDrill(const QString& file, const XmlParallelDrill& dril
                                    QString::number(steps.size())));
         if (!step.getInfoBox().empty())
             report(place, "a parallel drill shows no <info_box>");
+        for (const char* flag : {"parallel1", "parallel2"})
+            if (step.xmlData.findAttribute(flag))
+                report(place,
+                       QString("a parallel drill starts no other: %1 is passed over").arg(flag));
         if (!step.getVideoStatus().isEmpty())
             report(place, "a parallel drill plays no video: video=\"" + step.getVideoStatus() +
                               "\" does nothing");
@@ -182,10 +198,17 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
                       "before");
     if (step.getHelpBox().size() > 1)
         report(place, "only the first <help_box> of a step shows");
-    for (const XmlDrillInfo& info : step.getInfoBox())
+    for (const XmlDrillInfo& info : step.getInfoBox()) {
         if (info.getInfoType() != u"1" && info.getInfoType() != u"2")
             report(place,
                    "<info_box type=\"" + info.getInfoType() + "\"> fills no box: type is 1 or 2");
+        const QString speaker = info.getInfoFrame();
+        const double number = toNumber(speaker);
+        if (!speaker.isEmpty() && !(number >= 1 && number <= 6 && number == std::floor(number)))
+            report(place, "<info_box gotoFrame=\"" + speaker +
+                              "\"> names no speaker: 1 INFO, 2 PF, 3 PM, 4 ATC, 5 CABIN, "
+                              "6 CAUTION");
+    }
 }
 
 namespace {
@@ -412,6 +435,11 @@ void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& comma
                                context_.controller.doreveType()));
     for (const auto& [name, value] : parameters) {
         const QString upper = name.toUpper();
+        const auto bound = std::ranges::find_if(rows, &MappingRow::bound);
+        if (bound != rows.end() && !value.isEmpty() &&
+            DrillNames::panelParameters().contains(upper))
+            if (const auto problem = PanelCheck::parameterProblem(*bound->object(), upper, value))
+                report(place, *problem);
         if (!DrillNames::panelParameters().contains(upper)) {
             report(place, "it has no parameter " + name + ", which is passed over" +
                               DrillNames::offer(

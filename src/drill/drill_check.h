@@ -61,6 +61,7 @@ private:
                             const XmlDrillScreenElement& element);
     void checkMcduScreen(const Place& place, const QString& page, const ScreenElements& elements);
     void checkCommandValues(const Place& place, const XmlRecord& command);
+    void checkEcamText(const Place& place, const QString& text);
     void checkEcamLines(const Place& place, const XmlDrillGraphicStep& step);
     void checkRecall(const QString& file, const XmlMainDrill& drill);
     void checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics);
@@ -83,6 +84,8 @@ private:
     int mainSteps_ = 0;
     QStringList mainStepIds_;
     bool recallGraphics_ = false;
+    /// The parallel drills that <files> names, 1 and 2.
+    QList<int> parallelFiles_;
     QStringList animationIds_;
     /// A main drill's key beside a line or a list's row, which the graphics decide.
     struct ListKey {

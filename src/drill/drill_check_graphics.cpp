@@ -56,6 +56,18 @@ QStringList listCellsOf(const QString& pageClip) {
     return cells;
 }
 
+/// The commands whose value is a number; the list of values of pointerPosition starts with it.
+const QStringList numberCommands{"pointerPosition", "position", "amberPosition", "redPosition",
+                                 "altiPosition"};
+
+/// The names that write ECAM lines, whose texts take markers.
+QStringList ecamNames() {
+    QStringList names;
+    for (const EcamColumn& column : ecamColumns)
+        names << column.names;
+    return names;
+}
+
 bool isBlank(const QString& text) {
     return text.isEmpty() || text == u" ";
 }
@@ -331,6 +343,12 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
                               ", which may undo what it shows: it takes " + takes.join(", "));
     }
     checkCommandValues(place, element);
+    const QString value = element.parameter("value").value_or(QString());
+    if (numberCommands.contains(property, Qt::CaseInsensitive) && std::isnan(toNumber(value)))
+        report(place, property + " value=\"" + value + "\" is no number: write one such as 85.2");
+    if (property.compare(u"addColourText", Qt::CaseInsensitive) == 0 &&
+        ecamNames().contains(element.getName()))
+        checkEcamText(place, value);
     const QString event = element.parameter("eventName").value_or(QString());
     if (!event.isEmpty())
         if (const auto problem = controlProblem(event.section('.', 0, 0), event.section('.', 1, 1)))
@@ -362,6 +380,21 @@ void DrillCheck::checkCommandValues(const Place& place, const XmlRecord& command
         report(place, "ease=\"" + ease +
                           "\" is no ease, and moves it linearly: write one such "
                           "as Quadratic.easeOut");
+}
+
+// Lower-case u, m, s and b are markers, and other lower-case letters show as they are.
+void DrillCheck::checkEcamText(const Place& place, const QString& text) {
+    if (text.count('u') % 2 != 0)
+        report(place, "value=\"" + text +
+                          "\" has a u without its partner, which underlines to the end of the "
+                          "line: markers come in pairs, as in uELECu");
+    const bool otherLowerCase = std::ranges::any_of(text, [](QChar letter) {
+        return letter >= u'a' && letter <= u'z' && !QStringView(u"umsb").contains(letter);
+    });
+    if (otherLowerCase)
+        report(place, "value=\"" + text +
+                          "\" has lower-case letters, and a u, m, s or b among them is taken for "
+                          "a marker: write the text in capitals");
 }
 
 void DrillCheck::checkMcduScreen(const Place& place, const QString& page,

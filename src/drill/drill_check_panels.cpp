@@ -107,6 +107,62 @@ const DisplayObject* PanelCheck::screenObject(const QString& entryKey, const QSt
     return copy.front().object();
 }
 
+namespace {
+
+std::optional<QString> onOrOff(const QString& parameter, const QString& value) {
+    if (value == u"on" || value == u"off")
+        return std::nullopt;
+    return parameter.toLower() + "=\"" + value +
+           "\" is neither on nor off, in lower case: it sets off";
+}
+
+/// What a user-set text does on a control that takes a text.
+std::optional<QString> userTextProblem(const DisplayObject& control, const QString& value) {
+    const QString said = "user-set=\"" + value + "\" ";
+    if (const auto detents = leverDetents(control)) {
+        const bool thrust = dynamic_cast<const ThrustLever*>(&control);
+        if (detents->contains(value.toUpper()) || (thrust && !std::isnan(toNumber(value))))
+            return std::nullopt;
+        return said + "is no detent, and leaves the lever where it is: the lever takes " +
+               detents->join(", ");
+    }
+    if (const auto* toggle = dynamic_cast<const MultiPositionSwitch*>(&control)) {
+        if (toggle->frameNamed(value))
+            return std::nullopt;
+        return said + "is no position, and leaves the switch where it is: it takes " +
+               toggle->labels().join(", ");
+    }
+    if (dynamic_cast<const ParkBrakeHandle*>(&control) && value.toUpper() == u"ON")
+        return std::nullopt;
+    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control))
+        if (const auto problem =
+                wholeNumberProblem(value, 0, knob->positionCount() - 1, "the knob"))
+            return said + *problem;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control,
+                                                    const QString& parameter,
+                                                    const QString& value) {
+    if (parameter == u"SYSTEM-SET" || parameter == u"SYSTEM-RESPONSE") {
+        if (!dynamic_cast<const ISystemCommand*>(&control))
+            return "it takes no " + parameter.toLower() + ": it has no light for it";
+        return onOrOff(parameter, value);
+    }
+    if (parameter == u"USER-SET") {
+        if (dynamic_cast<const IFlagUserCommand*>(&control))
+            return onOrOff(parameter, value);
+        if (!dynamic_cast<const ITextUserCommand*>(&control))
+            return QString("it takes no user-set: the trainee alone moves it");
+        return userTextProblem(control, value);
+    }
+    if (parameter == u"SOUND" && !dynamic_cast<const ISystemSound*>(&control))
+        return QString("it takes no sound: only the attention getters sound");
+    return std::nullopt;
+}
+
 // As the commands' operations ask, with a checked cast each.
 QStringList PanelCheck::commandsOf(const DisplayObject& object) {
     QStringList commands;

@@ -30,6 +30,11 @@ public:
     /// display has been made; nothing else is made for it.
     const DisplayObject* screenObject(const QString& entryKey, const QString& name) const;
 
+    /// What keeps a panel command's parameter, named in upper case, from doing on the control
+    /// what it asks; nothing when it does.
+    static std::optional<QString> parameterProblem(const DisplayObject& control,
+                                                   const QString& parameter, const QString& value);
+
     /// The commands that act on a screen object, by their words in the screens' reference; every
     /// object takes visible and colour besides.
     static QStringList commandsOf(const DisplayObject& object);

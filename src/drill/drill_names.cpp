@@ -6,10 +6,11 @@
 
 namespace a320::DrillNames {
 
-QString stepPlace(const XmlDrillSteps& step, int index) {
+QString stepPlace(const XmlDrillSteps& step, int index, int first) {
     const QString id = step.getStepID();
-    QString place = "step " + QString::number(index);
-    if (id.trimmed() != QString::number(index))
+    const QString number = QString::number(index + first);
+    QString place = "step " + number;
+    if (id.trimmed() != number)
         place += " (step=\"" + id + "\")";
     return place;
 }

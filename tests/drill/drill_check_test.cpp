@@ -45,9 +45,11 @@ struct Drill {
         R"(<screen name="EWD"><element name="FOB" property="text" value="6240"/></screen>
         <panel element="ELEC.gen1" user-set="on"/>)";
     QString extra;
+    /// A parallel drill 1, checked when there is one.
+    QString parallel;
 };
 
-enum Part { Steps, Graphics, Phase, Extra };
+enum Part { Steps, Graphics, Phase, Extra, Parallel };
 
 /// `count` lines of an ECAM column, each of its own text.
 QString ecamLines(const char* name, int count) {
@@ -214,7 +216,8 @@ const Mistake mistakes[] = {
      "recall: step=\"9\" is past the end: the drill's steps are 0 to 5"},
     {"RecallUnderRoot", Extra, "", R"(<recall step="2"/>)", "a recall entry goes inside <recall>"},
     {"RecallInSteps", Steps, R"(<drill step="0">)", R"(<recall step="2"/><drill step="0">)",
-     "<recall> is no element of <steps>"},
+     "<recall> inside <steps> is passed over, and the RCL key is then never armed: put it after "
+     "</steps>"},
     {"RecallGraphicsEarly", Graphics, R"(<graphics step="2">)", R"(<graphics step="RECALL">)",
      "graphics 2: it is marked RECALL but stands at place 2"},
     {"TooManyLines", Graphics, R"(value=" -GEN 1.....OFF" color="CYAN"/>)",
@@ -224,6 +227,32 @@ const Mistake mistakes[] = {
      R"(<graphics step="5"><screen name="SD" selectedScreen="STATUS2">)" +
          ecamLines("STATUS_main", 21) + "</screen></graphics>",
      "graphics 5: 21 lines for STATUS_main, and the STATUS2 shows 20"},
+    // Smaller silences.
+    {"UserSetMisspelt", Phase, R"(user-set="on")", R"(user-set="onn")",
+     "panel \"ELEC.gen1\": user-set=\"onn\" is neither on nor off, in lower case: it sets off"},
+    {"SwitchPositionMissing", Phase, R"(<panel element="ELEC.gen1" user-set="on"/>)",
+     R"(<panel element="SERVICES.nose" user-set="POSITION_4"/>)",
+     "user-set=\"POSITION_4\" is no position, and leaves the switch where it is: it takes"},
+    {"SystemSetOnAKeyWithoutLight", Steps, R"(<panel element="ELEC.gen1" system-set="on"/>)",
+     R"(<panel element="ECAM_SWITCHING.rcl" system-set="on"/>)",
+     "panel \"ECAM_SWITCHING.rcl\": it takes no system-set: it has no light for it"},
+    {"InfoBoxSpeaker", Steps, R"(gotoFrame="1")", R"(gotoFrame="9")",
+     "step 1: <info_box gotoFrame=\"9\"> names no speaker: 1 INFO"},
+    {"ParallelWithoutFile", Steps, R"(<drill step="1">)", R"(<drill step="1" parallel2="true">)",
+     "step 1: parallel2=\"true\" starts parallel drill 2, and <files> names no parallel_drill2"},
+    {"ParallelInParallel", Parallel, "",
+     R"(<drill step="1" parallel1="true"><key action="ELEC.gen1"/></drill>)",
+     "parallel1.xml: step 1: a parallel drill starts no other: parallel1 is passed over"},
+    {"ParallelStepPlace", Parallel, "",
+     R"(<drill step="1"><key action="ELEC.gen1"/><info_box type="1" text="x"/></drill>)",
+     "parallel1.xml: step 1: a parallel drill shows no <info_box>"},
+    {"PointerPositionNoNumber", Graphics, R"(property="gotoFrame" value="GREEN")",
+     R"(property="pointerPosition" value="abc")", "pointerPosition value=\"abc\" is no number"},
+    {"UnpairedUnderline", Graphics, R"(value="ELEC GEN 1 FAULT")", R"(value="uELEC GEN 1 FAULT")",
+     "value=\"uELEC GEN 1 FAULT\" has a u without its partner"},
+    {"EcamTextInLowerCase", Graphics, R"(value="ELEC GEN 1 FAULT")",
+     R"(value="uELECu Gen 1 fault")",
+     "has lower-case letters, and a u, m, s or b among them is taken for a marker"},
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) {
@@ -248,6 +277,11 @@ protected:
             XmlGraphicControl(("<control>" + drill.graphics + "</control>").toUtf8()));
         check.defaultPhase("default_flight_phase.xml",
                            XmlDefaultPhase(("<phase>" + drill.phase + "</phase>").toUtf8()));
+        if (!drill.parallel.isEmpty())
+            check.parallelDrill(
+                "parallel1.xml",
+                XmlParallelDrill(("<main><steps>" + drill.parallel + "</steps></main>").toUtf8()),
+                1);
         return check.findings();
     }
 
@@ -265,7 +299,7 @@ TEST_F(CheckFixture, FindsNothingInAWellMadeDrill) {
 TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
     const Mistake& mistake = GetParam();
     Drill drill;
-    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra};
+    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra, &drill.parallel};
     QString& text = *part[mistake.part];
     if (mistake.from.isEmpty())
         text += mistake.to;
@@ -273,8 +307,8 @@ TEST_P(DrillCheckTest, NamesTheFileTheStepAndTheNameAtFault) {
         ASSERT_TRUE(text.contains(mistake.from)) << mistake.from.toStdString();
         text.replace(text.indexOf(mistake.from), mistake.from.size(), mistake.to);
     }
-    const QString file[] = {
-        "main.xml: ", "main_graphic_control.xml: ", "default_flight_phase.xml: ", "main.xml: "};
+    const QString file[] = {"main.xml: ", "main_graphic_control.xml: ",
+                            "default_flight_phase.xml: ", "main.xml: ", "parallel1.xml: "};
     const QStringList found = findings(drill);
     EXPECT_TRUE(std::ranges::any_of(found, [&](const QString& finding) {
         return finding.startsWith(file[mistake.part]) && finding.contains(mistake.finding);
@@ -316,7 +350,7 @@ class DrillCheckSilence : public CheckFixture, public testing::WithParamInterfac
 TEST_P(DrillCheckSilence, FindsNothing) {
     const Sound& sound = GetParam();
     Drill drill;
-    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra};
+    QString* part[] = {&drill.steps, &drill.graphics, &drill.phase, &drill.extra, &drill.parallel};
     QString& text = *part[sound.part];
     ASSERT_TRUE(text.contains(sound.from)) << sound.from.toStdString();
     text.replace(text.indexOf(sound.from), sound.from.size(), sound.to);
