@@ -1,5 +1,6 @@
 #include "drill/drill_check_panels.h"
 
+#include "controls/fire_push_button.h"
 #include "controls/lever.h"
 #include "controls/rotary_selector.h"
 #include "controls/switches.h"
@@ -126,6 +127,12 @@ std::optional<QString> userTextProblem(const DisplayObject& control, const QStri
         return said + "is no detent, and leaves the lever where it is: the lever takes " +
                detents->join(", ");
     }
+    // It is released, or pushed in, whatever its frames.
+    if (dynamic_cast<const FirePushButton*>(&control)) {
+        if (QStringList{"on", "off", "true", "false"}.contains(value))
+            return std::nullopt;
+        return said + "is neither on nor off, in lower case: it pushes the button in";
+    }
     if (const auto* toggle = dynamic_cast<const MultiPositionSwitch*>(&control)) {
         if (toggle->frameNamed(value))
             return std::nullopt;
@@ -154,8 +161,10 @@ std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control
     if (parameter == u"USER-SET") {
         if (dynamic_cast<const IFlagUserCommand*>(&control))
             return onOrOff(parameter, value);
+        // A control that takes none is passed over, as some bundled drills ask of buttons that
+        // only the trainee works.
         if (!dynamic_cast<const ITextUserCommand*>(&control))
-            return QString("it takes no user-set: the trainee alone moves it");
+            return std::nullopt;
         return userTextProblem(control, value);
     }
     if (parameter == u"SOUND" && !dynamic_cast<const ISystemSound*>(&control))

@@ -337,6 +337,8 @@ const Sound sounds[] = {
     {"ThrustLeverPercentage", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"",
      "THRUST_LEVERS.tl1\" position=\"40\""},
     {"LineKeyAwayFromAList", Steps, R"(FMGC.init")", R"(FMGC.lskR.x2" scratchpad="")"},
+    {"FireButtonReleased", Phase, R"(<panel element="ELEC.gen1" user-set="on"/>)",
+     R"(<panel element="FIRE.eng1_fire" user-set="on"/>)"},
     {"AltitudeAtTheTop", Steps, R"(key action="ELEC.gen1")",
      R"(key c_type="CONDITIONAL" screen="CAPT_PFD" element="altimeter_tape" value="43000" action="ELEC.gen1")"},
 };
