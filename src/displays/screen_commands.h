@@ -81,6 +81,8 @@ class ICurrentPosition {
 public:
     virtual ~ICurrentPosition() = default;
     virtual double getCurrentPosition() const = 0;
+    /// The ends of what it can show: a position beyond them is never reached.
+    virtual std::pair<double, double> positionRange() const = 0;
 };
 
 } // namespace a320

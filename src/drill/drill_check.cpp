@@ -1,5 +1,6 @@
 #include "drill/drill_check.h"
 
+#include "displays/screen_commands.h"
 #include "drill/drill_check_panels.h"
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
@@ -20,6 +21,7 @@ void DrillCheck::begin() {
     mainStepIds_.clear();
     recallGraphics_ = false;
     animationIds_.clear();
+    listKeys_.clear();
 }
 
 void DrillCheck::report(const Place& place, const QString& text) {
@@ -34,6 +36,11 @@ void DrillCheck::report(const Place& place, const QString& text) {
 void DrillCheck::mainDrill(const QString& file, const XmlMainDrill& drill) {
     for (const QString& finding : formatFindings(drill.xmlData, DrillFileKind::Main))
         report({file, {}}, finding);
+    parallelFiles_.clear();
+    if (!drill.getParallelDrill1Url().isEmpty())
+        parallelFiles_ << 1;
+    if (!drill.getParallelDrill2Url().isEmpty())
+        parallelFiles_ << 2;
     const auto& steps = drill.drillSteps;
     mainSteps_ = static_cast<int>(steps.size());
     if (steps.empty())
@@ -47,6 +54,13 @@ void DrillCheck::mainDrill(const QString& file, const XmlMainDrill& drill) {
                                   "graphics of place %3, and the RCL key follows the numbers")
                               .arg(step.getStepID(), QString::number(index),
                                    QString::number(step.stepNumber())));
+        for (int number : {1, 2}) {
+            const bool starts = number == 1 ? step.getParallel1Status() : step.getParallel2Status();
+            if (starts && !parallelFiles_.contains(number))
+                report(place, QString("parallel%1=\"true\" starts parallel drill %1, and "
+                                      "<files> names no parallel_drill%1: nothing starts")
+                                  .arg(number));
+        }
         if (index == 0) {
             if (step.getParallel1Status() || step.getParallel2Status())
                 report(place, "step 0 runs before the parallel drill's file has arrived, so it "
@@ -95,7 +109,7 @@ void DrillCheck::parallelDrill(const QString& file, const XmlParallelDrill& dril
     const auto& steps = drill.drillSteps;
     for (int index = 0; index < std::ssize(steps); ++index) {
         const XmlDrillSteps& step = steps[index];
-        const Place place{file, DrillNames::stepPlace(step, index)};
+        const Place place{file, DrillNames::stepPlace(step, index, 1)};
         const double id = toNumber(step.getStepID());
         if (std::isnan(id) || id < 1 || id > std::ssize(steps))
             report(place, QString("step=\"%1\" names no step: parallel drill %2 numbers its "
@@ -104,6 +118,10 @@ void DrillCheck::parallelDrill(const QString& file, const XmlParallelDrill& dril
                                    QString::number(steps.size())));
         if (!step.getInfoBox().empty())
             report(place, "a parallel drill shows no <info_box>");
+        for (const char* flag : {"parallel1", "parallel2"})
+            if (step.xmlData.findAttribute(flag))
+                report(place,
+                       QString("a parallel drill starts no other: %1 is passed over").arg(flag));
         if (!step.getVideoStatus().isEmpty())
             report(place, "a parallel drill plays no video: video=\"" + step.getVideoStatus() +
                               "\" does nothing");
@@ -127,19 +145,11 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
     if (!videoDelay.isEmpty() && !(DrillNames::seconds(videoDelay) >= 0))
         report(place,
                "videoDelay=\"" + videoDelay + "\" " + DrillNames::secondsProblem(videoDelay));
-    for (const char* flag : {"forced-delay", "parallel1", "parallel2"})
-        if (const auto value = step.parameter(flag);
-            value && !value->isEmpty() && *value != u"true")
-            report(place, QString("%1=\"%2\" counts as false: only true, in lower case, is true")
-                              .arg(flag, *value));
-    if (const auto value = step.parameter("inop-ecam-switching");
-        value && !value->isEmpty() && *value != u"TRUE")
-        report(place, "inop-ecam-switching=\"" + *value +
-                          "\" counts as false: only TRUE, in capitals, is true");
-
+    checkFlags(place, step);
     for (const XmlDrillElement& command : step.getElements())
         checkPanelCommand({place.file, place.where}, command, false);
 
+    stepGraphics_ = main ? step.stepNumber() : -1;
     bool canEnd = !step.getKeys().empty();
     bool playEnds = false;
     std::optional<QString> stuck;
@@ -188,10 +198,53 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
                       "before");
     if (step.getHelpBox().size() > 1)
         report(place, "only the first <help_box> of a step shows");
-    for (const XmlDrillInfo& info : step.getInfoBox())
+    for (const XmlDrillInfo& info : step.getInfoBox()) {
         if (info.getInfoType() != u"1" && info.getInfoType() != u"2")
             report(place,
                    "<info_box type=\"" + info.getInfoType() + "\"> fills no box: type is 1 or 2");
+        const QString speaker = info.getInfoFrame();
+        const double number = toNumber(speaker);
+        if (!speaker.isEmpty() && !(number >= 1 && number <= 6 && number == std::floor(number)))
+            report(place, "<info_box gotoFrame=\"" + speaker +
+                              "\"> names no speaker: 1 INFO, 2 PF, 3 PM, 4 ATC, 5 CABIN, "
+                              "6 CAUTION");
+    }
+}
+
+namespace {
+
+/// A flag of a step and the one word, in its letter case, that sets it.
+struct Flag {
+    const char* name;
+    const char* word;
+    /// What any other text does.
+    const char* otherwise;
+};
+
+constexpr Flag stepFlags[] = {
+    {"forced-delay", "true", "counts as false"},
+    {"parallel1", "true", "counts as false"},
+    {"parallel2", "true", "counts as false"},
+    {"inop-ecam-switching", "TRUE", "counts as false"},
+    {"flightdeck", "disable", "leaves the flight deck enabled"},
+};
+
+constexpr Flag completeFlag{"complete", "true", "does not show the drill as complete"};
+
+} // namespace
+
+void DrillCheck::checkFlags(const Place& place, const XmlDrillSteps& step) {
+    const auto check = [&](const Flag& flag, const std::optional<QString>& value) {
+        const QString word = QLatin1String(flag.word);
+        if (value && !value->isEmpty() && *value != word)
+            report(place, QString("%1=\"%2\" %3: only %4, %5, counts")
+                              .arg(flag.name, *value, flag.otherwise, word,
+                                   word == word.toUpper() ? "in capitals" : "in lower case"));
+    };
+    for (const Flag& flag : stepFlags)
+        check(flag, step.xmlData.findAttribute(flag.name));
+    for (const XmlDrillHelp& help : step.getHelpBox())
+        check(completeFlag, help.xmlData.findAttribute("complete"));
 }
 
 bool DrillCheck::reachable(const Place& place, const XmlDrillSteps& step, const XmlDrillKey& key) {
@@ -253,7 +306,11 @@ bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
             continue;
         if (const auto problem =
                 PanelCheck::positionProblem(*row.object(), key.getPosition().toUpper())) {
-            report(place, "position " + *problem + ", so the key never counts");
+            if (!problem->never) {
+                report(place, "position " + problem->text);
+                continue;
+            }
+            report(place, "position " + problem->text + ", so the key never counts");
             return false;
         }
     }
@@ -267,6 +324,15 @@ bool DrillCheck::checkMcduKey(const Place& place, const XmlDrillKey& key) {
     for (const MappingRow& row : keys ? keys->elements : std::vector<MappingRow>{})
         names << row.xmlData.name;
     const bool listKey = (name == u"lskL" || name == u"lskR") && key.getLine();
+    if (listKey && !key.getScratchPad()) {
+        report(place, "a key beside a line or a row of a list counts only with a scratchpad "
+                      "attribute: nothing counts the key; write scratchpad=\"\" for an empty "
+                      "scratchpad");
+        return false;
+    }
+    if (listKey && stepGraphics_ >= 0)
+        listKeys_.push_back(
+            {place, name.right(1), *key.getLine(), key.getScratchPad()->isEmpty(), stepGraphics_});
     if (names.contains(name) || listKey)
         return true;
     QString text = "the MCDU has no key \"" + name + "\": nothing counts the key";
@@ -294,6 +360,19 @@ bool DrillCheck::checkConditionalKey(const Place& place, const XmlDrillKey& key)
     if (std::isnan(feet) || feet == 0) {
         report(place, "value=\"" + key.getConditionalValue() +
                           "\" is no height in feet other than 0: the key is never armed");
+        return false;
+    }
+    const auto* scale = dynamic_cast<const ICurrentPosition*>(
+        panels_->screenObject(screen, key.getConditionalElement()));
+    if (!scale)
+        return true;
+    const auto [lowest, highest] = scale->positionRange();
+    // A positive value arms at or above it, a negative one at or below its size.
+    if ((feet > 0 && feet > highest) || (feet < 0 && -feet < lowest)) {
+        report(place, QString("value=\"%1\" is beyond the %2, which shows %3 to %4 ft: the key is "
+                              "never armed")
+                          .arg(key.getConditionalValue(), key.getConditionalElement(),
+                               QString::number(lowest), QString::number(highest)));
         return false;
     }
     return true;
@@ -356,6 +435,11 @@ void DrillCheck::checkPanelCommand(const Place& at, const XmlDrillElement& comma
                                context_.controller.doreveType()));
     for (const auto& [name, value] : parameters) {
         const QString upper = name.toUpper();
+        const auto bound = std::ranges::find_if(rows, &MappingRow::bound);
+        if (bound != rows.end() && !value.isEmpty() &&
+            DrillNames::panelParameters().contains(upper))
+            if (const auto problem = PanelCheck::parameterProblem(*bound->object(), upper, value))
+                report(place, *problem);
         if (!DrillNames::panelParameters().contains(upper)) {
             report(place, "it has no parameter " + name + ", which is passed over" +
                               DrillNames::offer(

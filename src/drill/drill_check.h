@@ -46,6 +46,8 @@ private:
 
     void report(const Place& place, const QString& text);
     void checkStep(const Place& place, const XmlDrillSteps& step, bool main, bool last);
+    /// Flags that count only in one letter case.
+    void checkFlags(const Place& place, const XmlDrillSteps& step);
     /// Says whether the key can ever count.
     bool checkKey(const Place& place, const XmlDrillKey& key);
     bool checkMcduKey(const Place& place, const XmlDrillKey& key);
@@ -59,9 +61,13 @@ private:
                             const XmlDrillScreenElement& element);
     void checkMcduScreen(const Place& place, const QString& page, const ScreenElements& elements);
     void checkCommandValues(const Place& place, const XmlRecord& command);
+    void checkEcamText(const Place& place, const QString& text);
     void checkEcamLines(const Place& place, const XmlDrillGraphicStep& step);
     void checkRecall(const QString& file, const XmlMainDrill& drill);
     void checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics);
+    /// Whether the page names an MCDU page with a list.
+    bool pageHasList(const QString& page);
+    void checkListKeys(const XmlGraphicControl& graphics);
     /// What is wrong with a panel id and control name, and a hint such as "; did you mean gen1?".
     struct Problem {
         QString text;
@@ -78,7 +84,21 @@ private:
     int mainSteps_ = 0;
     QStringList mainStepIds_;
     bool recallGraphics_ = false;
+    /// The parallel drills that <files> names, 1 and 2.
+    QList<int> parallelFiles_;
     QStringList animationIds_;
+    /// A main drill's key beside a line or a list's row, which the graphics decide.
+    struct ListKey {
+        Place place;
+        QString side;
+        QString line;
+        bool emptyScratchPad;
+        /// The place of the graphics that its step applies.
+        int graphics;
+    };
+    std::vector<ListKey> listKeys_;
+    /// Of the step being read, for its keys.
+    int stepGraphics_ = -1;
 };
 
 } // namespace a320

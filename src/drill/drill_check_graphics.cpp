@@ -6,6 +6,7 @@
 #include "displays/display_manager.h"
 #include "displays/drawings/ecam_columns.h"
 #include "drill/drill_check.h"
+#include "drill/drill_check_panels.h"
 #include "drill/drill_format_check.h"
 #include "drill/drill_names.h"
 #include "mapping/kvo_trainer_controller.h"
@@ -31,6 +32,8 @@ const EcamColumn ecamColumns[] = {
     {"EWD", {"ECAM_memo", "ECAM_memo_abnormal", "ECAM_memo_normal"}, warningAreaLines},
     {"STATUS", {"STATUS_main"}, statusPageLines},
     {"STATUS", {"STATUS_inop"}, statusPageLines},
+    {"STATUS2", {"STATUS_main"}, statusPageLines},
+    {"STATUS2", {"STATUS_inop"}, statusPageLines},
 };
 
 /// The screen-table key of a graphics step's screen; empty for one that has none.
@@ -53,6 +56,18 @@ QStringList listCellsOf(const QString& pageClip) {
     return cells;
 }
 
+/// The commands whose value is a number; the list of values of pointerPosition starts with it.
+const QStringList numberCommands{"pointerPosition", "position", "amberPosition", "redPosition",
+                                 "altiPosition"};
+
+/// The names that write ECAM lines, whose texts take markers.
+QStringList ecamNames() {
+    QStringList names;
+    for (const EcamColumn& column : ecamColumns)
+        names << column.names;
+    return names;
+}
+
 bool isBlank(const QString& text) {
     return text.isEmpty() || text == u" ";
 }
@@ -61,6 +76,26 @@ QStringList namesOf(const std::vector<MappingRow>& rows) {
     QStringList names;
     for (const MappingRow& row : rows)
         if (!names.contains(row.xmlData.name))
+            names << row.xmlData.name;
+    return names;
+}
+
+/// The drill names of the other rows that share the row's object, such as ECAM_text for the
+/// object ecamText: the object's own row then names it whole, and writes none of their lines.
+QStringList sharersOf(const std::vector<MappingRow>& rows, const MappingRow& row) {
+    QStringList names;
+    for (const MappingRow& other : rows)
+        if (other.sceneData.name == row.xmlData.name && other.xmlData.name != row.xmlData.name)
+            names << other.xmlData.name;
+    return names;
+}
+
+/// The names to offer for a misspelt one: not the inner name of an object that drills write
+/// through other names.
+QStringList offeredNamesOf(const std::vector<MappingRow>& rows) {
+    QStringList names;
+    for (const MappingRow& row : rows)
+        if (!names.contains(row.xmlData.name) && sharersOf(rows, row).isEmpty())
             names << row.xmlData.name;
     return names;
 }
@@ -84,6 +119,55 @@ void DrillCheck::graphicControl(const QString& file, const XmlGraphicControl& gr
             checkCommandValues(place, animation);
         }
     checkMainGraphicsPlaces(file, graphics);
+    checkListKeys(graphics);
+}
+
+bool DrillCheck::pageHasList(const QString& page) {
+    MappingEntry* entry = context_.tables.SCREEN_OBJECT_MAPPING.find("FMGC");
+    MappingRow* row = entry ? findRow(entry->elements, page) : nullptr;
+    return row && row->isPage() && !listCellsOf(row->sceneData.name).isEmpty();
+}
+
+// The MCDU keeps a page until a graphics step picks another, and a key beside a row counts only
+// on a page with a list, whose rows are those that the graphics write.
+void DrillCheck::checkListKeys(const XmlGraphicControl& graphics) {
+    const auto& steps = graphics.graphicDrillSteps;
+    std::vector<QString> pageAt;
+    std::map<QString, QStringList> rowsOf;
+    QString page;
+    for (const XmlDrillGraphicStep& step : steps) {
+        for (const XmlDrillGraphicScreen& screen : step.getScreens()) {
+            const NamedTexts parameters = screen.getParameters();
+            if (screen.getName() != u"FMGC" || parameters.empty())
+                continue;
+            page = parameters.front().second;
+            for (const XmlDrillScreenElement& element : screen.getElements())
+                if (element.getName().contains('.'))
+                    rowsOf[page] << element.getName().section('.', 0, 0);
+        }
+        pageAt.push_back(page);
+    }
+    for (const ListKey& key : std::exchange(listKeys_, {})) {
+        const QString shown = key.graphics < std::ssize(pageAt) ? pageAt[key.graphics] : QString();
+        const QString line = key.line.right(1);
+        QStringList& rows = rowsOf[shown];
+        rows.removeDuplicates();
+        if (!shown.isEmpty() && pageHasList(shown)) {
+            if (!rows.contains(key.line))
+                report(key.place, "the page " + shown +
+                                      " has a list, and no graphics step writes "
+                                      "its row \"" +
+                                      key.line + "\": nothing counts the key" +
+                                      DrillNames::offer(key.line, rows));
+        } else if (line < u"1" || line > u"6") {
+            report(key.place, "away from a list the key picks a line by the last character of \"" +
+                                  key.line + "\", and there is no line " + line +
+                                  ": nothing counts the key; the lines are 1 to 6");
+        } else if (!key.emptyScratchPad) {
+            report(key.place, "away from a list a key beside a line counts only with "
+                              "scratchpad=\"\": nothing counts the key");
+        }
+    }
 }
 
 void DrillCheck::checkMainGraphicsPlaces(const QString& file, const XmlGraphicControl& graphics) {
@@ -230,14 +314,20 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
         return;
     const MappingRow* row = findRow(entry->elements, element.getName());
     if (!row) {
-        report(place, entryKey + " has no object \"" + element.getName() +
-                          "\": the command does nothing" +
-                          DrillNames::offer(element.getName(), namesOf(entry->elements), false));
+        report(place,
+               entryKey + " has no object \"" + element.getName() + "\": the command does nothing" +
+                   DrillNames::offer(element.getName(), offeredNamesOf(entry->elements), false));
+        return;
+    }
+    const QString property = element.getProperty();
+    if (const QStringList sharers = sharersOf(entry->elements, *row);
+        !sharers.isEmpty() && property.compare(u"addColourText", Qt::CaseInsensitive) == 0) {
+        report(place, element.getName() + " is the inner name of " + sharers.join(", ") +
+                          ", through which its lines are written: this one writes none");
         return;
     }
     // A row of another variant is no mistake: one drill serves every variant, and sends the
     // commands of each.
-    const QString property = element.getProperty();
     if (property == u"complex-animation") {
         const QString id = element.parameter("value").value_or(QString());
         if (!animationIds_.contains(id))
@@ -246,8 +336,19 @@ void DrillCheck::checkScreenElement(const Place& at, const QString& entryKey,
         report(place, "complex-animation counts only in lower case");
     } else if (!KvoTrainerController::knowsCommand(property)) {
         report(place, "property=\"" + property + "\" is no command: it does nothing");
+    } else if (const DisplayObject* object = panels_->screenObject(entryKey, element.getName())) {
+        const QStringList takes = PanelCheck::commandsOf(*object);
+        if (!takes.contains(property, Qt::CaseInsensitive))
+            report(place, element.getName() + " takes no " + property +
+                              ", which may undo what it shows: it takes " + takes.join(", "));
     }
     checkCommandValues(place, element);
+    const QString value = element.parameter("value").value_or(QString());
+    if (numberCommands.contains(property, Qt::CaseInsensitive) && std::isnan(toNumber(value)))
+        report(place, property + " value=\"" + value + "\" is no number: write one such as 85.2");
+    if (property.compare(u"addColourText", Qt::CaseInsensitive) == 0 &&
+        ecamNames().contains(element.getName()))
+        checkEcamText(place, value);
     const QString event = element.parameter("eventName").value_or(QString());
     if (!event.isEmpty())
         if (const auto problem = controlProblem(event.section('.', 0, 0), event.section('.', 1, 1)))
@@ -279,6 +380,21 @@ void DrillCheck::checkCommandValues(const Place& place, const XmlRecord& command
         report(place, "ease=\"" + ease +
                           "\" is no ease, and moves it linearly: write one such "
                           "as Quadratic.easeOut");
+}
+
+// Lower-case u, m, s and b are markers, and other lower-case letters show as they are.
+void DrillCheck::checkEcamText(const Place& place, const QString& text) {
+    if (text.count('u') % 2 != 0)
+        report(place, "value=\"" + text +
+                          "\" has a u without its partner, which underlines to the end of the "
+                          "line: markers come in pairs, as in uELECu");
+    const bool otherLowerCase = std::ranges::any_of(text, [](QChar letter) {
+        return letter >= u'a' && letter <= u'z' && !QStringView(u"umsb").contains(letter);
+    });
+    if (otherLowerCase)
+        report(place, "value=\"" + text +
+                          "\" has lower-case letters, and a u, m, s or b among them is taken for "
+                          "a marker: write the text in capitals");
 }
 
 void DrillCheck::checkMcduScreen(const Place& place, const QString& page,
@@ -325,16 +441,20 @@ void DrillCheck::checkMcduScreen(const Place& place, const QString& page,
 
 void DrillCheck::checkEcamLines(const Place& place, const XmlDrillGraphicStep& step) {
     for (const EcamColumn& column : ecamColumns) {
-        int lines = 0;
+        // The column shows a text once, however often it is sent.
+        QStringList texts;
         for (const XmlDrillGraphicScreen& screen : step.getScreens()) {
             if (entryKeyOf(screen) != column.screen)
                 continue;
-            for (const XmlDrillScreenElement& element : screen.getElements())
+            for (const XmlDrillScreenElement& element : screen.getElements()) {
+                const QString text = element.parameter("value").value_or(QString());
                 if (column.names.contains(element.getName()) &&
-                    element.getProperty().toUpper() == u"ADDCOLOURTEXT" &&
-                    !isBlank(element.parameter("value").value_or(QString())))
-                    ++lines;
+                    element.getProperty().toUpper() == u"ADDCOLOURTEXT" && !isBlank(text) &&
+                    !texts.contains(text))
+                    texts << text;
+            }
         }
+        const auto lines = texts.size();
         if (lines > column.lines)
             report(place, QString("%1 lines for %2, and the %3 shows %4: the others are cut off")
                               .arg(QString::number(lines), column.names.front(), column.screen,

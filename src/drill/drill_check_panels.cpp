@@ -1,11 +1,16 @@
 #include "drill/drill_check_panels.h"
 
+#include "controls/fire_push_button.h"
 #include "controls/lever.h"
 #include "controls/rotary_selector.h"
 #include "controls/switches.h"
+#include "controls/thrust_lever.h"
+#include "displays/display_manager.h"
+#include "displays/screen_commands.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
 #include "panels/panel_manager.h"
+#include "stage/text_field.h"
 
 namespace a320 {
 namespace {
@@ -29,6 +34,44 @@ std::optional<QString> wholeNumberProblem(const QString& position, int first, in
     return std::nullopt;
 }
 
+template <typename Kind>
+std::optional<QStringList> detentsOf(const DisplayObject& control) {
+    if (!dynamic_cast<const Kind*>(&control))
+        return std::nullopt;
+    QStringList labels;
+    for (const Lever::Detent& detent : Kind::detents)
+        labels << detent.label;
+    return labels;
+}
+
+/// The detents of a lever of a known kind, which its position must name.
+std::optional<QStringList> leverDetents(const DisplayObject& control) {
+    for (const auto& detents :
+         {detentsOf<EngineMasterSwitch>(control), detentsOf<FlapLever>(control),
+          detentsOf<GearLever>(control), detentsOf<SpeedBrakeLever>(control),
+          detentsOf<ThrustLever>(control)})
+        if (detents)
+            return detents;
+    return std::nullopt;
+}
+
+std::optional<PanelCheck::PositionProblem> leverProblem(const DisplayObject& control,
+                                                        const QString& position) {
+    const auto detents = leverDetents(control);
+    if (!detents || detents->contains(position))
+        return std::nullopt;
+    const bool thrust = dynamic_cast<const ThrustLever*>(&control);
+    if (thrust && !position.isEmpty() && !std::isnan(toNumber(position)))
+        return std::nullopt;
+    const QString takes = "the lever takes " + detents->join(", ") +
+                          (thrust ? QString(", or between CLB and IDLE a percentage") : QString());
+    if (position.isEmpty())
+        return PanelCheck::PositionProblem{
+            "is missing, and the lever always stands at a detent: write position=\"" +
+            detents->front() + "\"; " + takes};
+    return PanelCheck::PositionProblem{'"' + position + "\" is no detent: " + takes};
+}
+
 } // namespace
 
 std::vector<MappingRow> PanelCheck::rowsNamed(const QString& panelId, const QString& name) {
@@ -48,6 +91,114 @@ std::vector<MappingRow> PanelCheck::rowsNamed(const QString& panelId, const QStr
         bindChildRows(rows, *panel, context_.controller.doreveType());
     }
     return rows;
+}
+
+const DisplayObject* PanelCheck::screenObject(const QString& entryKey, const QString& name) const {
+    MappingEntry* entry = context_.tables.SCREEN_OBJECT_MAPPING.find(entryKey);
+    const MappingRow* row = entry ? findRow(entry->elements, name) : nullptr;
+    if (!row || entry->type.isEmpty())
+        return nullptr;
+    if (row->bound())
+        return row->object();
+    const Display* display = context_.displays.find(entry->type);
+    if (!display)
+        return nullptr;
+    std::vector<MappingRow> copy{*row};
+    bindScreenRows(copy, *display, context_.controller.doreveType());
+    return copy.front().object();
+}
+
+namespace {
+
+std::optional<QString> onOrOff(const QString& parameter, const QString& value) {
+    if (value == u"on" || value == u"off")
+        return std::nullopt;
+    return parameter.toLower() + "=\"" + value +
+           "\" is neither on nor off, in lower case: it sets off";
+}
+
+/// What a user-set text does on a control that takes a text.
+std::optional<QString> userTextProblem(const DisplayObject& control, const QString& value) {
+    const QString said = "user-set=\"" + value + "\" ";
+    if (const auto detents = leverDetents(control)) {
+        const bool thrust = dynamic_cast<const ThrustLever*>(&control);
+        if (detents->contains(value.toUpper()) || (thrust && !std::isnan(toNumber(value))))
+            return std::nullopt;
+        return said + "is no detent, and leaves the lever where it is: the lever takes " +
+               detents->join(", ");
+    }
+    // It is released, or pushed in, whatever its frames.
+    if (dynamic_cast<const FirePushButton*>(&control)) {
+        if (QStringList{"on", "off", "true", "false"}.contains(value))
+            return std::nullopt;
+        return said + "is neither on nor off, in lower case: it pushes the button in";
+    }
+    if (const auto* toggle = dynamic_cast<const MultiPositionSwitch*>(&control)) {
+        if (toggle->frameNamed(value))
+            return std::nullopt;
+        return said + "is no position, and leaves the switch where it is: it takes " +
+               toggle->labels().join(", ");
+    }
+    if (dynamic_cast<const ParkBrakeHandle*>(&control) && value.toUpper() == u"ON")
+        return std::nullopt;
+    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control))
+        if (const auto problem =
+                wholeNumberProblem(value, 0, knob->positionCount() - 1, "the knob"))
+            return said + *problem;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control,
+                                                    const QString& parameter,
+                                                    const QString& value) {
+    if (parameter == u"SYSTEM-SET" || parameter == u"SYSTEM-RESPONSE") {
+        if (!dynamic_cast<const ISystemCommand*>(&control))
+            return "it takes no " + parameter.toLower() + ": it has no light for it";
+        return onOrOff(parameter, value);
+    }
+    if (parameter == u"USER-SET") {
+        if (dynamic_cast<const IFlagUserCommand*>(&control))
+            return onOrOff(parameter, value);
+        // A control that takes none is passed over, as some bundled drills ask of buttons that
+        // only the trainee works.
+        if (!dynamic_cast<const ITextUserCommand*>(&control))
+            return std::nullopt;
+        return userTextProblem(control, value);
+    }
+    if (parameter == u"SOUND" && !dynamic_cast<const ISystemSound*>(&control))
+        return QString("it takes no sound: only the attention getters sound");
+    return std::nullopt;
+}
+
+// As the commands' operations ask, with a checked cast each.
+QStringList PanelCheck::commandsOf(const DisplayObject& object) {
+    QStringList commands;
+    const bool isClip = dynamic_cast<const Clip*>(&object);
+    if (isClip || dynamic_cast<const IGoToFrame*>(&object))
+        commands << "gotoFrame";
+    if (isClip)
+        commands << "gotoAndPlay"
+                 << "play";
+    if (dynamic_cast<const TextField*>(&object))
+        commands << "text"
+                 << "addColourText";
+    else if (dynamic_cast<const IColourText*>(&object))
+        commands << "addColourText";
+    if (dynamic_cast<const IPointerPosition*>(&object))
+        commands << "pointerPosition";
+    if (dynamic_cast<const IPulsing*>(&object))
+        commands << "pulsing";
+    if (dynamic_cast<const IPosition*>(&object))
+        commands << "position";
+    if (dynamic_cast<const ILimitMarks*>(&object))
+        commands << "amberPosition"
+                 << "redPosition";
+    if (dynamic_cast<const IAltiPosition*>(&object))
+        commands << "altiPosition";
+    return commands << "visible"
+                    << "colour";
 }
 
 const Sprite* PanelCheck::picture(const QString& panelId) {
@@ -72,15 +223,28 @@ void PanelCheck::clear() {
     holder_.reset();
 }
 
-std::optional<QString> PanelCheck::positionProblem(const DisplayObject& control,
-                                                   const QString& position) {
-    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control))
-        return wholeNumberProblem(position, 0, knob->positionCount() - 1, "the knob");
+std::optional<PanelCheck::PositionProblem> PanelCheck::positionProblem(const DisplayObject& control,
+                                                                       const QString& position) {
+    const auto asNever = [](std::optional<QString> text) -> std::optional<PositionProblem> {
+        if (!text)
+            return std::nullopt;
+        return PositionProblem{*text};
+    };
+    if (const auto* knob = dynamic_cast<const AngularRotarySelector*>(&control)) {
+        const int last = knob->positionCount() - 1;
+        if (position.trimmed().isEmpty())
+            return PositionProblem{QString("is missing, which is read as 0: the key counts only "
+                                           "with the knob at 0; write position=\"N\", N from 0 "
+                                           "to %1")
+                                       .arg(last),
+                                   false};
+        return asNever(wholeNumberProblem(position, 0, last, "the knob"));
+    }
     if (const auto* toggle = dynamic_cast<const MultiPositionSwitch*>(&control))
-        return wholeNumberProblem(position, 1, toggle->totalFrames(), "the switch");
+        return asNever(wholeNumberProblem(position, 1, toggle->totalFrames(), "the switch"));
     if (dynamic_cast<const ContinuousRotarySelector*>(&control) && std::isnan(toNumber(position)))
-        return '"' + position + "\" is no number: the knob turns through numbers";
-    return std::nullopt;
+        return PositionProblem{'"' + position + "\" is no number: the knob turns through numbers"};
+    return leverProblem(control, position);
 }
 
 } // namespace a320

@@ -147,6 +147,13 @@ private:
     void unknownElement(const XmlElement& child, const XmlElement& parent, bool isRoot,
                         const QStringList& known) {
         const QString where = isRoot ? QString("the root") : '<' + parent.name() + '>';
+        if (child.name() == u"recall" && parent.name() == u"steps") {
+            findings << QString("line %1: <recall> inside <steps> is passed over, and the RCL key "
+                                "is then never armed: put it after </steps>, as "
+                                "<recall><recall step=\"N\"/></recall>")
+                            .arg(child.line());
+            return;
+        }
         findings << QString("line %1: <%2> is no element of %3, which is passed over%4")
                         .arg(child.line())
                         .arg(child.name(), where, DrillNames::offer(child.name(), known));

@@ -6,10 +6,11 @@
 
 namespace a320::DrillNames {
 
-QString stepPlace(const XmlDrillSteps& step, int index) {
+QString stepPlace(const XmlDrillSteps& step, int index, int first) {
     const QString id = step.getStepID();
-    QString place = "step " + QString::number(index);
-    if (id.trimmed() != QString::number(index))
+    const QString number = QString::number(index + first);
+    QString place = "step " + number;
+    if (id.trimmed() != number)
         place += " (step=\"" + id + "\")";
     return place;
 }
@@ -47,9 +48,17 @@ QString offer(const QString& name, const QStringList& known, bool list) {
     for (const QString& candidate : known)
         if (candidate.compare(name, Qt::CaseInsensitive) == 0)
             return "; did you mean " + candidate + '?';
+    // The nearest, and of those the first.
+    const QString* nearest = nullptr;
+    int least = 3;
     for (const QString& candidate : known)
-        if (editDistance(candidate.toLower(), name.toLower()) <= 2)
-            return "; did you mean " + candidate + '?';
+        if (const int distance = editDistance(candidate.toLower(), name.toLower());
+            distance < least) {
+            least = distance;
+            nearest = &candidate;
+        }
+    if (nearest)
+        return "; did you mean " + *nearest + '?';
     if (!list)
         return {};
     return known.isEmpty() ? QString() : "; there are " + known.join(", ");

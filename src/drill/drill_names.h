@@ -5,8 +5,9 @@
 /// The words in which the drill check speaks, and the names that the format has.
 namespace a320::DrillNames {
 
-/// "step 3", with the step's own number when it differs from its place.
-QString stepPlace(const XmlDrillSteps& step, int index);
+/// "step 3", with the step's own number when it differs from its place. `first` is the number of
+/// the first place: 0 in a main drill, 1 in a parallel one.
+QString stepPlace(const XmlDrillSteps& step, int index, int first = 0);
 
 /// Seconds as the runners read them; not a number for a text that the check rejects.
 double seconds(const QString& text);

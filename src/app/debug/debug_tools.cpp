@@ -4,6 +4,7 @@
 #include "app/debug/drawings/debug.h"
 #include "app/trainer.h"
 #include "core/string_utils.h"
+#include "stage/hit_test.h"
 
 #include <algorithm>
 
@@ -25,6 +26,15 @@ void blink(DisplayObject& cross, int left) {
     });
 }
 
+/// Whether a hotspot of the desk's overview that would take a press lies at that point of the
+/// stage, as for the desk's own boxes.
+bool overviewHotspotAt(Sprite& flightDesk, QPointF point) {
+    auto& overview = flightDesk.child<Sprite>("mcFlightDeckPanelSet");
+    const auto* target =
+        dynamic_cast<const Sprite*>(pointerTargetAt(overview, overview.parent()->fromStage(point)));
+    return target && target->parent() == &overview && target->buttonMode();
+}
+
 } // namespace
 
 DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), trainer_(trainer) {
@@ -37,8 +47,13 @@ DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), train
 
 void DebugTools::initialise(Sprite& flightDesk) {
     flightDesk_ = &flightDesk;
-    if (!findingsBox_ || findingsBox_->parent() != &flightDesk)
-        findingsBox_ = &flightDesk.addAt<DrillFindingsBox>(findingsBoxPlace, "drillFindings");
+    if (findingsBox_ && findingsBox_->parent() == &flightDesk)
+        return;
+    findingsBox_ = &flightDesk.addAt<DrillFindingsBox>(findingsBoxPlace, "drillFindings");
+    givingWay_ = std::make_unique<GivingWay>(flightDesk, [desk = &flightDesk](QPointF point) {
+        return overviewHotspotAt(*desk, point);
+    });
+    givingWay_->add(*findingsBox_, &findingsBox_->closeButton());
 }
 
 void DebugTools::showDrillFindings(const QStringList& findings) {

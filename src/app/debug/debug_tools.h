@@ -3,6 +3,7 @@
 #include "app/debug/debug_controls.h"
 #include "app/debug/drill_findings_box.h"
 #include "app/debug/object_control_panel.h"
+#include "trainer/giving_way.h"
 
 namespace a320 {
 
@@ -39,6 +40,9 @@ private:
     QPointer<Sprite> flightDesk_;
     /// One for each flight desk.
     QPointer<DrillFindingsBox> findingsBox_;
+    /// Lets the findings box fade from the overview's hotspots that it covers, as the desk's
+    /// message boxes do.
+    std::unique_ptr<GivingWay> givingWay_;
     /// Made on first use, and kept across flight desks.
     std::unique_ptr<ObjectControlPanel> window_;
 };

@@ -9,12 +9,18 @@ DrillFindingsBox::DrillFindingsBox() {
     const DrillFindingsParts parts = drawDrillFindingsBox(*this);
     title_ = &parts.title;
     list_ = &parts.list;
-    parts.close.on(Pointer::Click, this, [this] { hide(); });
+    close_ = &parts.close;
+    parts.close.on(Pointer::Click, this, [this] {
+        closed_ = true;
+        hide();
+    });
     hide();
 }
 
 void DrillFindingsBox::showFindings(const QStringList& findings) {
-    if (findings.isEmpty()) {
+    if (findings != std::exchange(shown_, findings))
+        closed_ = false;
+    if (findings.isEmpty() || closed_) {
         hide();
         return;
     }

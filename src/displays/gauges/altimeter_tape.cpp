@@ -30,6 +30,11 @@ double onScale(double feet) {
 
 } // namespace
 
+std::pair<double, double> AltimeterTape::positionRange() const {
+    constexpr double beyond = std::numeric_limits<double>::infinity();
+    return {onScale(-beyond), onScale(beyond)};
+}
+
 AltimeterTapeNumbers::AltimeterTapeNumbers()
     : holder_(pfd::drawAltitudeScale(*this)), altitude_marker_(pfd::addAltitudeMarker(*this)),
       markFace_(dynamic_cast<Sprite&>(*altitude_marker_.children().front())) {}

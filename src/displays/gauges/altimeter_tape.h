@@ -65,6 +65,7 @@ public:
 
     /// The altitude shown, in whole feet: the one reported last, or the one put without a report.
     double getCurrentPosition() const override { return currentPos_; }
+    std::pair<double, double> positionRange() const override;
 
     AltimeterTapeNumbers& altNumbers;
 
