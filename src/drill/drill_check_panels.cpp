@@ -9,6 +9,7 @@
 #include "displays/screen_commands.h"
 #include "mapping/binding.h"
 #include "mapping/kvo_trainer_controller.h"
+#include "mapping/object_commands.h"
 #include "panels/panel_manager.h"
 #include "stage/text_field.h"
 
@@ -31,27 +32,6 @@ std::optional<QString> wholeNumberProblem(const QString& position, int first, in
         return '"' + position + "\" lies between two positions: " + takes;
     if (wanted < first || wanted > last)
         return '"' + position + "\" is no position: " + takes;
-    return std::nullopt;
-}
-
-template <typename Kind>
-std::optional<QStringList> detentsOf(const DisplayObject& control) {
-    if (!dynamic_cast<const Kind*>(&control))
-        return std::nullopt;
-    QStringList labels;
-    for (const Lever::Detent& detent : Kind::detents)
-        labels << detent.label;
-    return labels;
-}
-
-/// The detents of a lever of a known kind, which its position must name.
-std::optional<QStringList> leverDetents(const DisplayObject& control) {
-    for (const auto& detents :
-         {detentsOf<EngineMasterSwitch>(control), detentsOf<FlapLever>(control),
-          detentsOf<GearLever>(control), detentsOf<SpeedBrakeLever>(control),
-          detentsOf<ThrustLever>(control)})
-        if (detents)
-            return detents;
     return std::nullopt;
 }
 
@@ -172,33 +152,9 @@ std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control
     return std::nullopt;
 }
 
-// As the commands' operations ask, with a checked cast each.
 QStringList PanelCheck::commandsOf(const DisplayObject& object) {
-    QStringList commands;
-    const bool isClip = dynamic_cast<const Clip*>(&object);
-    if (isClip || dynamic_cast<const IGoToFrame*>(&object))
-        commands << "gotoFrame";
-    if (isClip)
-        commands << "gotoAndPlay"
-                 << "play";
-    if (dynamic_cast<const TextField*>(&object))
-        commands << "text"
-                 << "addColourText";
-    else if (dynamic_cast<const IColourText*>(&object))
-        commands << "addColourText";
-    if (dynamic_cast<const IPointerPosition*>(&object))
-        commands << "pointerPosition";
-    if (dynamic_cast<const IPulsing*>(&object))
-        commands << "pulsing";
-    if (dynamic_cast<const IPosition*>(&object))
-        commands << "position";
-    if (dynamic_cast<const ILimitMarks*>(&object))
-        commands << "amberPosition"
-                 << "redPosition";
-    if (dynamic_cast<const IAltiPosition*>(&object))
-        commands << "altiPosition";
-    return commands << "visible"
-                    << "colour";
+    return objectCommands(object) << "visible"
+                                  << "colour";
 }
 
 const Sprite* PanelCheck::picture(const QString& panelId) {

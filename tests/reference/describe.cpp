@@ -11,6 +11,7 @@
 #include "displays/screen_commands.h"
 #include "mapping/mapping_row.h"
 #include "mapping/name_tables.h"
+#include "mapping/object_commands.h"
 #include "reference/markdown.h"
 
 #include <cxxabi.h>
@@ -31,26 +32,6 @@ QString frameNumbers(const Clip& clip) {
     for (int frame = 1; frame <= clip.totalFrames(); ++frame)
         frames << QString("`%1` (%2)").arg(frame).arg(frameText(clip, frame));
     return frames.join(", ");
-}
-
-template <typename Kind>
-std::optional<QStringList> detentsOf(const DisplayObject& control) {
-    if (!dynamic_cast<const Kind*>(&control))
-        return std::nullopt;
-    QStringList labels;
-    for (const Lever::Detent& detent : Kind::detents)
-        labels << detent.label;
-    return labels;
-}
-
-std::optional<QStringList> leverDetents(const DisplayObject& control) {
-    for (const auto& detents :
-         {detentsOf<EngineMasterSwitch>(control), detentsOf<FlapLever>(control),
-          detentsOf<GearLever>(control), detentsOf<SpeedBrakeLever>(control),
-          detentsOf<ThrustLever>(control)})
-        if (detents)
-            return detents;
-    return std::nullopt;
 }
 
 /// These kinds take a system state and show nothing of it.
@@ -92,30 +73,7 @@ QString framesOf(const DisplayObject& object) {
 }
 
 QString commandsOf(const DisplayObject& object) {
-    QStringList commands;
-    const bool isClip = dynamic_cast<const Clip*>(&object);
-    if (isClip || dynamic_cast<const IGoToFrame*>(&object))
-        commands << "gotoFrame";
-    if (isClip)
-        commands << "gotoAndPlay"
-                 << "play";
-    if (dynamic_cast<const TextField*>(&object))
-        commands << "text"
-                 << "addColourText";
-    else if (dynamic_cast<const IColourText*>(&object))
-        commands << "addColourText";
-    if (dynamic_cast<const IPointerPosition*>(&object))
-        commands << "pointerPosition";
-    if (dynamic_cast<const IPulsing*>(&object))
-        commands << "pulsing";
-    if (dynamic_cast<const IPosition*>(&object))
-        commands << "position";
-    if (dynamic_cast<const ILimitMarks*>(&object))
-        commands << "amberPosition"
-                 << "redPosition";
-    if (dynamic_cast<const IAltiPosition*>(&object))
-        commands << "altiPosition";
-    return commands.join(' ');
+    return objectCommands(object).join(' ');
 }
 
 /// A sprung control leaves the position it was pushed to when let go, so both count.
