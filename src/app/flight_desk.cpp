@@ -5,7 +5,6 @@
 #include "app/main_document.h"
 #include "app/trainer.h"
 #include "panels/overview/flight_deck_panel_set.h"
-#include "stage/hit_test.h"
 #include "stage/tweens.h"
 #include "trainer/help_box.h"
 #include "trainer/side_pages/gray_page.h"
@@ -26,10 +25,7 @@ FlightDesk::FlightDesk(Trainer& trainer, MainDocument& document, QString mainDri
 }
 
 bool FlightDesk::hotspotAt(QPointF point) {
-    auto& overview = child<Sprite>("mcFlightDeckPanelSet");
-    const auto* target =
-        dynamic_cast<const Sprite*>(pointerTargetAt(overview, overview.parent()->fromStage(point)));
-    return target && target->parent() == &overview && target->buttonMode();
+    return child<FlightDeckPanelSet>("mcFlightDeckPanelSet").hotspotAt(point);
 }
 
 void FlightDesk::checkInternetConnection() {

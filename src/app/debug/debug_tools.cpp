@@ -4,7 +4,7 @@
 #include "app/debug/drawings/debug.h"
 #include "app/trainer.h"
 #include "core/string_utils.h"
-#include "stage/hit_test.h"
+#include "panels/overview/flight_deck_panel_set.h"
 
 #include <algorithm>
 
@@ -26,15 +26,6 @@ void blink(DisplayObject& cross, int left) {
     });
 }
 
-/// Whether a hotspot of the desk's overview that would take a press lies at that point of the
-/// stage, as for the desk's own boxes.
-bool overviewHotspotAt(Sprite& flightDesk, QPointF point) {
-    auto& overview = flightDesk.child<Sprite>("mcFlightDeckPanelSet");
-    const auto* target =
-        dynamic_cast<const Sprite*>(pointerTargetAt(overview, overview.parent()->fromStage(point)));
-    return target && target->parent() == &overview && target->buttonMode();
-}
-
 } // namespace
 
 DebugTools::DebugTools(Trainer& trainer) : controls(trainer.panelManager), trainer_(trainer) {
@@ -51,7 +42,7 @@ void DebugTools::initialise(Sprite& flightDesk) {
         return;
     findingsBox_ = &flightDesk.addAt<DrillFindingsBox>(findingsBoxPlace, "drillFindings");
     givingWay_ = std::make_unique<GivingWay>(flightDesk, [desk = &flightDesk](QPointF point) {
-        return overviewHotspotAt(*desk, point);
+        return desk->child<FlightDeckPanelSet>("mcFlightDeckPanelSet").hotspotAt(point);
     });
     givingWay_->add(*findingsBox_, &findingsBox_->closeButton());
 }

@@ -3,6 +3,7 @@
 #include "art/glass.h"
 #include "displays/display_group_manager.h"
 #include "panels/instruments/clock_panel.h"
+#include "stage/hit_test.h"
 #include "stage/stage.h"
 
 namespace a320 {
@@ -96,6 +97,12 @@ void FlightDeckPanelSet::armChildren() {
         button.on(Pointer::Up, this, &FlightDeckPanelSet::onHotspotRelease);
         button.on(Pointer::Out, this, &FlightDeckPanelSet::onHotspotOut);
     }
+}
+
+bool FlightDeckPanelSet::hotspotAt(QPointF stagePoint) {
+    const auto* target =
+        dynamic_cast<const Sprite*>(pointerTargetAt(*this, parent()->fromStage(stagePoint)));
+    return target && target->parent() == this && target->buttonMode();
 }
 
 void FlightDeckPanelSet::setEnabled(bool enabled) {

@@ -28,6 +28,8 @@ public:
 
     /// While false the panel hotspots are inert; those of the screens always work.
     void setEnabled(bool enabled);
+    /// Whether a hotspot that would take a press lies at that point of the stage.
+    bool hotspotAt(QPointF stagePoint);
 
     /// Has the small screens show what these groups' screens show, from now on.
     void mirrorScreens(const FlightDisplayGroup& captain, const FlightDisplayGroup& firstOfficer,
