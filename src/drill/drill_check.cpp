@@ -168,11 +168,8 @@ void DrillCheck::checkStep(const Place& place, const XmlDrillSteps& step, bool m
                 report(keyPlace, "a parallel drill has no Play button: nothing counts this key");
                 canEnd = false;
                 stuck = stuck.value_or(action);
-            } else if (step.stepNumber() != 0 || step.getStepID().trimmed() != u"0") {
-                report(keyPlace, "Play shows only before step 1: nothing counts this key");
-                canEnd = false;
-                stuck = stuck.value_or(action);
             } else {
+                // Play shows for whichever step of the main drill waits for it.
                 playEnds = true;
             }
             continue;

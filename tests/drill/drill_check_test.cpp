@@ -199,8 +199,6 @@ const Mistake mistakes[] = {
      "its first attribute is delay"},
     // Steps, Play and recall.
     {"NoPlay", Steps, R"(<key action="PLAY"/>)", "", "step 0 has no <key action=\"PLAY\"/>"},
-    {"LatePlay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)",
-     R"(<key action="PLAY"/>)", "Play shows only before step 1"},
     {"KeyAfterPlay", Steps, R"(<key action="PLAY"/>)",
      R"(<key action="PLAY"/><key action="ELEC.gen1"/>)",
      "keys after PLAY in a step are never armed"},
@@ -337,6 +335,9 @@ const Sound sounds[] = {
     {"ThrustLeverPercentage", Steps, "CAPT_EFIS.nd_mode\" position=\"2\"",
      "THRUST_LEVERS.tl1\" position=\"40\""},
     {"LineKeyAwayFromAList", Steps, R"(FMGC.init")", R"(FMGC.lskR.x2" scratchpad="")"},
+    // Play shows again for a later step that waits for it.
+    {"LatePlay", Steps, R"(<key action="CAPT_EFIS.nd_mode" position="2"/>)",
+     R"(<key action="PLAY"/>)"},
     {"FireButtonReleased", Phase, R"(<panel element="ELEC.gen1" user-set="on"/>)",
      R"(<panel element="FIRE.eng1_fire" user-set="on"/>)"},
     {"AltitudeAtTheTop", Steps, R"(key action="ELEC.gen1")",
