@@ -116,6 +116,11 @@ void DrillCheck::parallelDrill(const QString& file, const XmlParallelDrill& dril
                                   "steps from 1 to %3")
                               .arg(step.getStepID(), QString::number(number),
                                    QString::number(steps.size())));
+        else if (id != index + 1)
+            report(place, QString("its step=\"%1\" is not its place, %2: after its first step "
+                                  "a parallel drill runs the step that the number names, so it "
+                                  "skips or repeats steps")
+                              .arg(step.getStepID(), QString::number(index + 1)));
         if (!step.getInfoBox().empty())
             report(place, "a parallel drill shows no <info_box>");
         for (const char* flag : {"parallel1", "parallel2"})
@@ -299,6 +304,11 @@ bool DrillCheck::checkKey(const Place& place, const XmlDrillKey& key) {
     for (const MappingRow& row : rows) {
         if (!row.bound())
             continue;
+        // A counted key applies its system response as a panel command's system-set.
+        if (const QString response = key.getSystemResponse(); !response.isEmpty())
+            if (const auto problem =
+                    PanelCheck::parameterProblem(*row.object(), "SYSTEM-RESPONSE", response))
+                report(place, *problem);
         if (!row.xmlData.property.contains(ControllablePanelObjectMapping::STATE_ACHIEVED))
             continue;
         if (const auto problem =

@@ -134,7 +134,7 @@ std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control
                                                     const QString& parameter,
                                                     const QString& value) {
     if (parameter == u"SYSTEM-SET" || parameter == u"SYSTEM-RESPONSE") {
-        if (!dynamic_cast<const ISystemCommand*>(&control))
+        if (!showsSystemState(control))
             return "it takes no " + parameter.toLower() + ": it has no light for it";
         return onOrOff(parameter, value);
     }

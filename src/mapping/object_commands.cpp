@@ -1,6 +1,10 @@
 #include "mapping/object_commands.h"
 
+#include "controls/fire_push_button.h"
 #include "controls/lever.h"
+#include "controls/panel_readouts.h"
+#include "controls/rotary_selector.h"
+#include "controls/switches.h"
 #include "controls/thrust_lever.h"
 #include "displays/screen_commands.h"
 #include "stage/clip.h"
@@ -46,6 +50,18 @@ QStringList objectCommands(const DisplayObject& object) {
     if (dynamic_cast<const IAltiPosition*>(&object))
         commands << "altiPosition";
     return commands;
+}
+
+bool showsSystemState(const DisplayObject& control) {
+    if (!dynamic_cast<const ISystemCommand*>(&control))
+        return false;
+    if (dynamic_cast<const FirePushButton*>(&control))
+        return true;
+    return !dynamic_cast<const Lever*>(&control) &&
+           !dynamic_cast<const RotarySelector*>(&control) &&
+           !dynamic_cast<const MultiPositionSwitch*>(&control) &&
+           !dynamic_cast<const FcuPanelDisplay*>(&control) &&
+           !dynamic_cast<const PanelDisplayObject*>(&control);
 }
 
 std::optional<QStringList> leverDetents(const DisplayObject& control) {

@@ -12,6 +12,10 @@ namespace a320 {
 /// object answers: each is asked of it with a checked cast, as the command's operation asks.
 QStringList objectCommands(const DisplayObject& object);
 
+/// Whether a drill's `system-set` shows on the control: levers, knobs, switches and readouts take
+/// one and show nothing of it, a fire push-button lights.
+bool showsSystemState(const DisplayObject& control);
+
 /// The detents of a lever of a known kind, by label, which a key's position must name.
 std::optional<QStringList> leverDetents(const DisplayObject& control);
 

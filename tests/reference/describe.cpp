@@ -34,16 +34,6 @@ QString frameNumbers(const Clip& clip) {
     return frames.join(", ");
 }
 
-/// These kinds take a system state and show nothing of it.
-bool ignoresSystemState(const DisplayObject& control) {
-    if (dynamic_cast<const FirePushButton*>(&control))
-        return false;
-    return dynamic_cast<const Lever*>(&control) || dynamic_cast<const RotarySelector*>(&control) ||
-           dynamic_cast<const MultiPositionSwitch*>(&control) ||
-           dynamic_cast<const FcuPanelDisplay*>(&control) ||
-           dynamic_cast<const PanelDisplayObject*>(&control);
-}
-
 } // namespace
 
 QString kindOf(const DisplayObject& object) {
@@ -123,7 +113,7 @@ QString positionsOf(const DisplayObject& control, const MappingRow& row) {
 
 QString settingsOf(const DisplayObject& control) {
     QStringList settings;
-    if (dynamic_cast<const ISystemCommand*>(&control) && !ignoresSystemState(control))
+    if (showsSystemState(control))
         settings << "`system-set`";
     if (dynamic_cast<const ITextUserCommand*>(&control))
         settings << "`user-set` (text)";
