@@ -169,7 +169,8 @@ void McduKeyboardManager::onMouseClickBtn(const Event& click) {
     constexpr KeyType writing[] = {KEYTYPE_ALPHANUMERICKEY, KEYTYPE_CLRKEY, KEYTYPE_PLUSMINUS};
     const auto type = typeOf(key.name());
     const bool writes = type && std::ranges::find(writing, *type) != std::end(writing);
-    // A key that ends its step writes nothing: the step has emptied the scratchpad for the next.
+    // A key counted during its press writes nothing unless a text is still awaited: the step that
+    // it ended has emptied the scratchpad for the next.
     if (!writes || mutedCountsAtPress_ == mutedCounts_)
         processBtnClick(key.name());
     onGetMouseKeyListener(key.name());
