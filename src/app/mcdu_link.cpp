@@ -1,9 +1,20 @@
 #include "app/mcdu_link.h"
 
+#include "drill/live_keys.h"
 #include "mcdu/mcdu.h"
 #include "panels/panel_manager.h"
 
 namespace a320 {
+
+McduLink::McduLink(Mcdu& mcdu, const LiveKeys& liveKeys) : mcdu_(mcdu) {
+    mcdu.drillKeys.awaitedElsewhere = [&liveKeys] {
+        std::vector<McduKey*> keys;
+        for (DisplayObject* control : liveKeys.awaitedControls())
+            if (auto* key = dynamic_cast<McduKey*>(control))
+                keys.push_back(key);
+        return keys;
+    };
+}
 
 void McduLink::hidePages(Panel& panel) {
     mcdu_.pageClips.initialise(panel);
@@ -33,16 +44,19 @@ bool McduLink::drillKeyHandler(const XmlDrillKey& key, KeyOwner owner,
 // The keyboard stays open, with the trainee's entry, while a drill still waits for a text, and the
 // arrows while one waits for a list key.
 void McduLink::disableKeyboard() {
-    mcdu_.keyboard.keyCounted();
-    if (!mcdu_.drillKeys.waitsForText() && !mcdu_.drillKeys.waitsForListKey())
+    // Asked before the next step's keys come: the click of a key that counts writes only for a
+    // text that is still awaited, and never into the next step.
+    const bool textWaits = mcdu_.drillKeys.waitsForText();
+    mcdu_.keyboard.keyCounted(textWaits && mcdu_.drillKeys.waitsForKeys());
+    if (!textWaits && !mcdu_.drillKeys.waitsForListKey())
         mcdu_.keyboard.setEnabled(false);
     mcdu_.drillKeys.keepOpenForWaitingKeys();
 }
 
-// What the trainee is typing for another drill's key stays.
+// What the trainee has begun to type for another drill's key stays; any other entry goes.
 void McduLink::clearScratchPad() {
     mcdu_.keyboard.keyCounted();
-    if (!mcdu_.drillKeys.waitsForText())
+    if (!mcdu_.drillKeys.waitsForTextBeginning(mcdu_.scratchPad.getText()))
         mcdu_.scratchPad.clearAll();
     mcdu_.drillKeys.setScratchPadValue();
 }

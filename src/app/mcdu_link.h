@@ -4,12 +4,14 @@
 
 namespace a320 {
 
+class LiveKeys;
 class Mcdu;
 
 /// Joins the drill runners to the MCDU, which knows nothing of drill files.
 class McduLink : public IMcduLink {
 public:
-    explicit McduLink(Mcdu& mcdu) : mcdu_(mcdu) {}
+    /// `liveKeys` tell the MCDU's keys that the drills judge themselves and still wait for.
+    McduLink(Mcdu& mcdu, const LiveKeys& liveKeys);
 
     void hidePages(Panel& panel) override;
     void fmgcDrillElementHandler(const QString& page, const ScreenElements& elements, Panel* panel,

@@ -65,7 +65,7 @@ public:
     DrillRunners drillRunners{
         {nameTables, trainerController, panelManager, displayManager, sdScreenDisplayManager}};
     XmlDrillManager xmlDrillManager{platform, drillRunners};
-    McduLink mcduLink{mcdu};
+    McduLink mcduLink{mcdu, drillRunners.panelCommands.liveKeys};
 
     /// Nothing in the release mode.
     std::unique_ptr<DebugTools> debugTools;

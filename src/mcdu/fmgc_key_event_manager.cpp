@@ -139,6 +139,12 @@ void FmgcKeyEventManager::openForListKey(const Expected& expected) {
     keyboard_.arrowKeysEnable({"up", "down"});
     if (expected.list && !expected.list->paged())
         keyboard_.arrowKeysEnable({"left", "right"});
+    openAwaitedElsewhere();
+}
+
+void FmgcKeyEventManager::openAwaitedElsewhere() {
+    for (McduKey* key : awaitedElsewhere())
+        key->setAccessible(true);
 }
 
 void FmgcKeyEventManager::setScratchPadValue() {
@@ -166,10 +172,12 @@ void FmgcKeyEventManager::setScratchPadValue() {
 }
 
 void FmgcKeyEventManager::onKeyPressed(Expected& expected) {
+    // Asked before the key counts, while the next step's keys are not yet there.
+    const bool writes = waitsForKeys(&expected) && waitsForText(&expected);
     keyboard_.allKeysDisable();
     if (expected.isListKey)
         keyboard_.allKeyRemoveListener();
-    keyboard_.keyCounted();
+    keyboard_.keyCounted(writes);
     // A counted key takes the entry that it waited for.
     if (wantsText(expected.key))
         scratchPad_.clearAll();
@@ -190,6 +198,26 @@ void FmgcKeyEventManager::keepOpenForWaitingKeys() {
             if (expected->liveOnList())
                 openForListKey(*expected);
     keepOpenForText();
+    openAwaitedElsewhere();
+}
+
+bool FmgcKeyEventManager::waitsForKeys(const void* counted) const {
+    const bool waits = std::ranges::any_of(expectations_, [counted](const auto& entry) {
+        return std::ranges::any_of(entry.second->keys, [counted](const auto& expected) {
+            return expected.get() != counted && expected->live();
+        });
+    });
+    return waits || !awaitedElsewhere().empty();
+}
+
+bool FmgcKeyEventManager::waitsForTextBeginning(const QString& entry) const {
+    return std::ranges::any_of(expectations_, [&entry](const auto& drill) {
+        return std::ranges::any_of(drill.second->keys, [&entry](const auto& expected) {
+            return !expected->withdrawn && (!expected->isListKey || expected->list) &&
+                   wantsText(expected->key) &&
+                   expected->key.keyScratchPadXmlValue->toUpper().startsWith(entry);
+        });
+    });
 }
 
 bool FmgcKeyEventManager::waitsForListKey() const {
@@ -199,11 +227,11 @@ bool FmgcKeyEventManager::waitsForListKey() const {
     });
 }
 
-bool FmgcKeyEventManager::waitsForText() const {
-    return std::ranges::any_of(expectations_, [](const auto& entry) {
-        return std::ranges::any_of(entry.second->keys, [](const auto& expected) {
-            return !expected->withdrawn && (!expected->isListKey || expected->list) &&
-                   wantsText(expected->key);
+bool FmgcKeyEventManager::waitsForText(const void* besides) const {
+    return std::ranges::any_of(expectations_, [besides](const auto& entry) {
+        return std::ranges::any_of(entry.second->keys, [besides](const auto& expected) {
+            return expected.get() != besides && !expected->withdrawn &&
+                   (!expected->isListKey || expected->list) && wantsText(expected->key);
         });
     });
 }

@@ -56,8 +56,12 @@ public:
     /// Looks at the scratchpad and the lists again, and arms every key of every drill that stands
     /// as expected.
     void setScratchPadValue();
-    /// Whether a drill still waits for a text to be typed.
-    bool waitsForText() const;
+    /// Whether a drill still waits for a text to be typed, by another key than `besides`.
+    bool waitsForText(const void* besides = nullptr) const;
+    /// Whether the entry is the beginning of a text that a drill still waits for.
+    bool waitsForTextBeginning(const QString& entry) const;
+    /// Whether any drill still waits for a key of the MCDU, but for `counted`.
+    bool waitsForKeys(const void* counted = nullptr) const;
     /// Whether a drill still waits for a key beside a list's row.
     bool waitsForListKey() const;
     /// Opens the arrows, the typing and the computer's keyboard again to what every drill's keys
@@ -70,6 +74,11 @@ public:
 
     /// Whether the scratchpad holds exactly what a key expects, read in the capitals that the MCDU
     /// types. An absent text is never held.
+    /// The MCDU keys that the drills judge as any other control, and still wait for.
+    std::function<std::vector<McduKey*>()> awaitedElsewhere = [] {
+        return std::vector<McduKey*>{};
+    };
+
     static bool checkScratchPadValue(const std::optional<QString>& keyScratchPadXmlValue,
                                      const QString& scratchPadText);
 
@@ -79,6 +88,9 @@ private:
 
     Expectation& expectationOf(Drill drill);
     void openForListKey(const Expected& expected);
+    /// The keys that the drills judge themselves and wait for stay open to the pointer and to the
+    /// computer's keyboard, whatever the MCDU's own keys have closed.
+    void openAwaitedElsewhere();
     void onKeyPressed(Expected& expected);
     /// After a key has counted: the arrows, the typing and the armed keys that the keys still
     /// waited for, of every drill.

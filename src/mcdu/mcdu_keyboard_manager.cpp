@@ -148,17 +148,18 @@ void McduKeyboardManager::setAccessible(const QStringList& words, bool accessibl
 }
 
 // A key that a drill counts at the end of its press has lost `accessible` by the time its click
-// arrives. BRT, DIM and the arrows act all the same. A key that writes the scratchpad does not:
-// the step that it completed has emptied the scratchpad for the next one.
-bool McduKeyboardManager::answers(const McduKey& key) {
+// arrives: it acts all the same, as BRT, DIM and the arrows always do.
+bool McduKeyboardManager::answers(const McduKey& key) const {
     const auto type = typeOf(key.name());
     if (type == KEYTYPE_BRTDIM)
         return true;
-    return key.accessible() || (type == KEYTYPE_ARROWKEY && key.pressAllowed());
+    const bool countedInPress = countedKeysAtPress_ != countedKeys_;
+    return key.accessible() || ((type == KEYTYPE_ARROWKEY || countedInPress) && key.pressAllowed());
 }
 
 void McduKeyboardManager::onMousePressBtn() {
     countedKeysAtPress_ = countedKeys_;
+    mutedCountsAtPress_ = mutedCounts_;
 }
 
 void McduKeyboardManager::onMouseClickBtn(const Event& click) {
@@ -168,7 +169,9 @@ void McduKeyboardManager::onMouseClickBtn(const Event& click) {
     constexpr KeyType writing[] = {KEYTYPE_ALPHANUMERICKEY, KEYTYPE_CLRKEY, KEYTYPE_PLUSMINUS};
     const auto type = typeOf(key.name());
     const bool writes = type && std::ranges::find(writing, *type) != std::end(writing);
-    if (!writes || countedKeysAtPress_ == countedKeys_)
+    // A key counted during its press writes nothing unless a text is still awaited: the step that
+    // it ended has emptied the scratchpad for the next.
+    if (!writes || mutedCountsAtPress_ == mutedCounts_)
         processBtnClick(key.name());
     onGetMouseKeyListener(key.name());
 }

@@ -60,9 +60,13 @@ public:
     /// All but the page keys, BRT and DIM.
     void allKeysDisable();
     /// A drill has counted a key, or changed the MCDU's keys. The click that ends a press made
-    /// before types, clears and signs nothing: what it would write belongs to the step that is
-    /// over.
-    void keyCounted() { ++countedKeys_; }
+    /// before still acts. Unless `writes`, that click types, clears and signs nothing: what it
+    /// would write belongs to a step that is over, or to one that waits for no text.
+    void keyCounted(bool writes = false) {
+        ++countedKeys_;
+        if (!writes)
+            ++mutedCounts_;
+    }
     /// Takes the clicks of the panel's keys. Those of BRT and DIM step the brightness whatever the
     /// drill expects; the others act while their key is accessible.
     void listenToKeys(const Sprite& panel);
@@ -79,7 +83,7 @@ private:
 
     std::vector<McduKey*> keysNamed(const QStringList& words) const;
     void setAccessible(const QStringList& words, bool accessible);
-    static bool answers(const McduKey& key);
+    bool answers(const McduKey& key) const;
     void onMousePressBtn();
     void onMouseClickBtn(const Event& click);
     void onKeyDown(const KeyEvent& event);
@@ -95,6 +99,8 @@ private:
     bool capturingPlusMinusKey_ = false;
     unsigned countedKeys_ = 0;
     unsigned countedKeysAtPress_ = 0;
+    unsigned mutedCounts_ = 0;
+    unsigned mutedCountsAtPress_ = 0;
 };
 
 } // namespace a320

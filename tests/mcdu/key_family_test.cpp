@@ -23,18 +23,24 @@ struct By {
     bool keyboard;
 
     void type(Deck& deck, McduUser& user, const QString& text) const {
-        if (keyboard)
+        if (keyboard && !text.isEmpty()) {
+            deck.open(PanelManager::FMGC);
             deck.type(text.toLower());
-        else
+        } else {
             user.spell(text);
+        }
     }
 
     void press(Deck& deck, McduUser& user, const QString& keys) const {
         static const std::map<QString, QString> onKeyboard{
             {"up_arrow", "Up"}, {"down_arrow", "Down"}, {"letter_clr", "Backspace"}};
+        if (keyboard)
+            deck.open(PanelManager::FMGC);
         for (const QString& pressed : keys.split(u' ', Qt::SkipEmptyParts)) {
             if (const auto found = onKeyboard.find(pressed); keyboard && found != onKeyboard.end())
                 deck.key(found->second);
+            else if (keyboard && pressed.startsWith("number"))
+                deck.type(pressed.right(1));
             else
                 user.press(pressed);
         }
@@ -305,11 +311,22 @@ const Kind sharers[] = {
     {"typed key", key("lsk6R", "ZZ"), "ZZ", "lsk6R"},
     {"key on an empty scratchpad", key("perf", ""), "", "perf"},
     {"key without a text", key("prog"), "", "prog"},
+    {"digit without a text", key("number5"), "", "number5"},
+    {"other digit without a text", key("number7"), "", "number7"},
+    {"CLR without a text", key("letter_clr"), "", "letter_clr"},
 };
 
 void work(Deck& deck, McduUser& user, const By& by, const Kind& kind) {
     by.type(deck, user, kind.typed);
     by.press(deck, user, kind.pressed);
+}
+
+/// A digit or CLR that counts and leaves the step going writes as ever: the trainee clears it
+/// before a key that reads the scratchpad. The CLR is no key of the step then.
+void clearForText(Deck& deck, McduUser& user, const Kind& next) {
+    if (next.xml.contains("scratchpad=") && !user.scratchPad().isEmpty())
+        user.press("letter_clr");
+    deck.wait(0.05);
 }
 
 TEST(McduKeyFamily, TwoKeysOfAStepCountInEitherOrder) {
@@ -323,6 +340,7 @@ TEST(McduKeyFamily, TwoKeysOfAStepCountInEitherOrder) {
                 McduDrill drill({{first.xml + second.xml, page("FPLN", rows(7))}});
                 work(drill, drill, by, first);
                 ASSERT_EQ(drill.step(), 1) << cell;
+                clearForText(drill, drill, second);
                 work(drill, drill, by, second);
                 EXPECT_EQ(drill.step(), 2) << cell;
 
@@ -330,6 +348,7 @@ TEST(McduKeyFamily, TwoKeysOfAStepCountInEitherOrder) {
                                            {.mainScreens = page("FPLN", rows(7))});
                 work(parallel, parallel, by, first);
                 ASSERT_EQ(parallel.parallelStep(), 0) << cell;
+                clearForText(parallel, parallel, second);
                 work(parallel, parallel, by, second);
                 EXPECT_EQ(parallel.parallelStep(), 1) << cell;
             }
@@ -350,6 +369,7 @@ TEST(McduKeyFamily, OneDrillsKeyLeavesTheOtherDrillsKeyToCount) {
                                         {.mainScreens = page("FPLN", rows(7))});
                 work(drill, drill, by, other);
                 ASSERT_EQ(drill.parallelStep(), 1) << cell;
+                clearForText(drill, drill, main);
                 work(drill, drill, by, main);
                 EXPECT_EQ(drill.step(), 2) << cell;
                 // The other way round.
@@ -357,9 +377,80 @@ TEST(McduKeyFamily, OneDrillsKeyLeavesTheOtherDrillsKeyToCount) {
                                            {.mainScreens = page("FPLN", rows(7))});
                 work(reversed, reversed, by, other);
                 ASSERT_EQ(reversed.step(), 2) << cell;
+                clearForText(reversed, reversed, main);
                 work(reversed, reversed, by, main);
                 EXPECT_EQ(reversed.parallelStep(), 1) << cell;
             }
+        }
+    }
+}
+
+/// A typing key that counts while the step goes on types, or clears, as it always does: what it
+/// writes may be the text that the step's other key waits for.
+struct Writer {
+    const char* name;
+    QString xml;
+    /// What the trainee types first, the key that counts, what the trainee types then, and the
+    /// key that waits for it all.
+    QString typed;
+    QString writer;
+    QString typedAfter;
+    QString waiting;
+};
+
+const Writer writers[] = {
+    {"digit without a text", key("number5") + key("lsk1L", "15"), "1", "number5", "", "lsk1L"},
+    {"digit on an empty scratchpad", key("number1", "") + key("lsk1L", "15"), "", "number1", "5",
+     "lsk1L"},
+    {"CLR without a text", key("letter_clr") + key("lsk2L", "K"), "KX", "letter_clr", "", "lsk2L"},
+};
+
+TEST(McduKeyFamily, AKeyThatCountsWhileItsStepGoesOnWritesTheScratchpadAsEver) {
+    for (const By& by : byHand) {
+        for (const Writer& writer : writers) {
+            const std::string cell = std::string(writer.name) + ", " + by.name;
+            McduDrill drill({{writer.xml}, {key("lsk3L", "NEVER")}});
+            by.type(drill, drill, writer.typed);
+            by.press(drill, drill, writer.writer);
+            ASSERT_EQ(drill.step(), 1) << cell;
+            by.type(drill, drill, writer.typedAfter);
+            by.press(drill, drill, writer.waiting);
+            EXPECT_EQ(drill.step(), 2) << cell;
+            EXPECT_EQ(drill.scratchPad(), "") << cell;
+
+            ParallelMcduDrill parallel(R"(<key action="ELEC.gen2"/>)", writer.xml);
+            parallel.open("FMGC");
+            by.type(parallel, parallel, writer.typed);
+            by.press(parallel, parallel, writer.writer);
+            ASSERT_EQ(parallel.parallelStep(), 0) << cell;
+            by.type(parallel, parallel, writer.typedAfter);
+            by.press(parallel, parallel, writer.waiting);
+            EXPECT_EQ(parallel.parallelStep(), 1) << cell;
+        }
+    }
+}
+
+// A step that ends with a typed key of its own, by its press or by its delay, takes the entry
+// unless another drill's key still waits for a text that the entry begins.
+TEST(McduKeyFamily, AStepThatEndsWithItsTypedKeyLeavesOnlyTheBeginningOfAnotherDrillsText) {
+    const std::pair<const char*, const char*> entries[] = {{"ZZ", ""}, {"ZX", ""}, {"PA", "PA"}};
+    for (const bool delayed : {true, false}) {
+        for (const auto& [entry, left] : entries) {
+            const std::string cell = std::string(entry) + (delayed ? ", delay" : ", press");
+            ParallelMcduDrill drill(key("lsk6R", "PAR"), key("lsk4L", "ZZ"),
+                                    delayed ? R"(delay="2")" : "");
+            drill.spell(entry);
+            if (delayed)
+                drill.wait(2);
+            else if (QString(entry) == u"ZZ")
+                drill.press("lsk4L");
+            else
+                continue;
+            ASSERT_EQ(drill.parallelStep(), 1) << cell;
+            EXPECT_EQ(drill.scratchPad(), left) << cell;
+            drill.spell(QString("PAR").mid(QString(left).size()));
+            drill.press("lsk6R");
+            EXPECT_EQ(drill.step(), 2) << cell;
         }
     }
 }
