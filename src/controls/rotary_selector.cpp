@@ -19,6 +19,15 @@ RotarySelector::RotarySelector(ControlContext& context, const Drawing& draw)
       springTimer_(springSeconds, Timer::Once, [this] { onSpringTimerComplete(); }) {
     setChildrenTakePointer(false);
     on(Pointer::Down, this, &RotarySelector::onMouseDown);
+    // A sprung knob is held where the hand turned it, and comes back once let go.
+    on(Pointer::Up, this, &RotarySelector::onRelease);
+    on(Pointer::ReleaseOutside, this, &RotarySelector::onRelease);
+}
+
+void RotarySelector::onRelease() {
+    if (springLoaded_ && turnedWhileHeld_)
+        springTimer_.restart();
+    turnedWhileHeld_ = false;
 }
 
 void RotarySelector::setSelectorGraphic(DisplayObject* graphic) {
@@ -38,8 +47,8 @@ void RotarySelector::onMouseDown(const PointerEvent& event) {
 }
 
 void RotarySelector::rotate(Direction) {
-    if (springLoaded_)
-        springTimer_.restart();
+    springTimer_.stop();
+    turnedWhileHeld_ = true;
 }
 
 void RotarySelector::onSpringTimerComplete() {

@@ -29,16 +29,20 @@ protected:
     Direction directionAt(QPointF stagePos) const;
 
     virtual void onMouseDown(const PointerEvent& event);
-    /// Only starts the spring; the kinds turn first.
+    /// Only holds the spring until the knob is let go; the kinds turn first.
     virtual void rotate(Direction direction);
     void onSpringTimerComplete();
     /// For a position that the drill sets, which the spring must not undo.
     void cancelSpringReturn() { springTimer_.stop(); }
 
 private:
+    void onRelease();
+
     DisplayObject* selectorGraphic_ = nullptr;
     double initialDegrees_ = 0;
     bool springLoaded_ = false;
+    /// Whether the press that is held, or was last, turned the knob.
+    bool turnedWhileHeld_ = false;
     Timer springTimer_;
 };
 

@@ -24,6 +24,14 @@ MultiPositionSwitch::MultiPositionSwitch(ControlContext& context, const Drawing&
     // From the start, so that a switch on a panel that no drill has used yet still answers a
     // press, with the marker.
     on(Pointer::Down, this, &MultiPositionSwitch::onMouseDown);
+    // A sprung switch is held where the hand pushed it, and comes back once let go.
+    on(Pointer::Up, this, &MultiPositionSwitch::onRelease);
+    on(Pointer::ReleaseOutside, this, &MultiPositionSwitch::onRelease);
+}
+
+void MultiPositionSwitch::onRelease() {
+    if (springLoaded_ && steppedTo_ != 0)
+        springTimer_.start();
 }
 
 void MultiPositionSwitch::onCreate() {
@@ -49,8 +57,7 @@ bool MultiPositionSwitch::previousPosition() {
 }
 
 bool MultiPositionSwitch::stepTo(int frame) {
-    if (springLoaded_)
-        springTimer_.start();
+    springTimer_.stop();
     const bool stepped = gotoAndStop(frame);
     if (stepped)
         steppedTo_ = frame;

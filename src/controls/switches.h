@@ -13,7 +13,7 @@ class MultiPositionSwitch : public PanelControl,
 public:
     void onCreate() override;
 
-    /// The switch returns to its default position shortly after a step.
+    /// The switch returns to its default position shortly after it is let go.
     void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }
     bool springLoaded() const { return springLoaded_; }
     void setPositionIds(QStringList labels) { positionIds_ = std::move(labels); }
@@ -47,6 +47,7 @@ protected:
 
 private:
     bool stepTo(int frame);
+    void onRelease();
 
     int defaultPosition_ = 1;
     /// The frame that the latest press stepped to, 0 when it did not step.

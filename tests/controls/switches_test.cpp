@@ -27,7 +27,10 @@ TEST_F(Switches, ASpringReturnsAStepButNotACommand) {
     click(toggle, 0.5, 0.2);
     click(toggle, 0.5, 0.2);
     EXPECT_EQ(toggle.position(), 1);
-    wait(0.12);
+    // It comes back once let go, after the last release.
+    wait(0.25);
+    EXPECT_EQ(toggle.position(), 1);
+    wait(0.1);
     EXPECT_EQ(toggle.position(), 2);
 
     toggle.setUserCommand("POSITION_3");

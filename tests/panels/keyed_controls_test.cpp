@@ -192,6 +192,8 @@ TEST_P(KeysOnPositions, CountAtTheActionThatMeetsThem) {
     }
     EXPECT_EQ(deck.step(), key.counts ? 1 : 0);
     if (key.reads) {
+        // Where it rests once let go.
+        deck.wait(0.5);
         EXPECT_EQ(control.position(), *key.reads);
     }
 }
