@@ -145,6 +145,9 @@ std::optional<QString> PanelCheck::parameterProblem(const DisplayObject& control
         // only the trainee works.
         if (!dynamic_cast<const ITextUserCommand*>(&control))
             return std::nullopt;
+        if (!takesTextUserSet(control))
+            return "user-set=\"" + value +
+                   "\" does nothing: the knob has no scale, and only turns under the hand";
         return userTextProblem(control, value);
     }
     if (parameter == u"SOUND" && !dynamic_cast<const ISystemSound*>(&control))

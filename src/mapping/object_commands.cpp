@@ -10,6 +10,8 @@
 #include "stage/clip.h"
 #include "stage/text_field.h"
 
+#include <cmath>
+
 namespace a320 {
 namespace {
 
@@ -62,6 +64,13 @@ bool showsSystemState(const DisplayObject& control) {
            !dynamic_cast<const MultiPositionSwitch*>(&control) &&
            !dynamic_cast<const FcuPanelDisplay*>(&control) &&
            !dynamic_cast<const PanelDisplayObject*>(&control);
+}
+
+bool takesTextUserSet(const DisplayObject& control) {
+    if (!dynamic_cast<const ITextUserCommand*>(&control))
+        return false;
+    const auto* knob = dynamic_cast<const ContinuousRotarySelector*>(&control);
+    return !knob || !std::isnan(knob->limitValues()[0]);
 }
 
 std::optional<QStringList> leverDetents(const DisplayObject& control) {

@@ -16,6 +16,10 @@ QStringList objectCommands(const DisplayObject& object);
 /// one and show nothing of it, a fire push-button lights.
 bool showsSystemState(const DisplayObject& control);
 
+/// Whether a drill's `user-set` with a text moves the control: a knob without a scale, such as
+/// a dimmer or the baro knob, only turns under the hand.
+bool takesTextUserSet(const DisplayObject& control);
+
 /// The detents of a lever of a known kind, by label, which a key's position must name.
 std::optional<QStringList> leverDetents(const DisplayObject& control);
 

@@ -115,7 +115,7 @@ QString settingsOf(const DisplayObject& control) {
     QStringList settings;
     if (showsSystemState(control))
         settings << "`system-set`";
-    if (dynamic_cast<const ITextUserCommand*>(&control))
+    if (takesTextUserSet(control))
         settings << "`user-set` (text)";
     else if (dynamic_cast<const IFlagUserCommand*>(&control))
         settings << "`user-set` (on or off)";
