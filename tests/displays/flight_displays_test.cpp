@@ -333,6 +333,9 @@ TEST(SpeedTape, WritesTheDecisionSpeedAboveItWhileItIsAhead) {
 // The time at the waypoint flown to is the time now and the time to fly there.
 TEST(NavigationDisplay, GivesTheTimeAtTheWaypointByTheClock) {
     Cockpit cockpit;
+    // Ten seconds into a minute, so that no minute turns between the display's last second and
+    // the look at it.
+    Clock::instance().setUtc(QDateTime(QDate(2026, 6, 1), QTime(12, 0, 10), Qt::UTC));
     const auto eta = [&] {
         return cockpit.text("ND_CLOCK_HOURS", "CAPT_ND") + ":" +
                cockpit.text("ND_CLOCK_MINUTES", "CAPT_ND");
