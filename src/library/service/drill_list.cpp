@@ -186,7 +186,8 @@ DrillList DrillList::parse(const QString& reply) {
     return reader.take();
 }
 
-DrillListReader::DrillListReader(QByteArray reply) : DrillListReader(QByteArrayList{reply}) {}
+DrillListReader::DrillListReader(QByteArray reply)
+    : DrillListReader(QByteArrayList{std::move(reply)}) {}
 
 DrillListReader::DrillListReader(QByteArrayList pieces)
     : feed_(std::make_unique<Feed>(std::move(pieces))) {
