@@ -86,6 +86,9 @@ double slowestFrameOfArrival(int drills, benchmark::State& state) {
         deck->up();
     };
     double slowest = 0;
+    // The trainee sees the login form before pressing: its first painting, which costs several
+    // times what a later one does, is not the login's.
+    deck->measure(0, {});
     constexpr int frames = 6 * Clock::framesPerSecond;
     for (int frame = 0; frame < frames; ++frame) {
         const double before = threadMs();

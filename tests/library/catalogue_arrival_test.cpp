@@ -213,5 +213,38 @@ TEST(DrillListReading, SlicesPartNoEscapeNorCharacterAndGiveWhatAWholeReadingGiv
     EXPECT_THROW(DrillList::parse(QString(QUrl::toPercentEncoding(xml))), Error);
 }
 
+TEST(DrillListReading, GivesFromPiecesWhatTheWholeReplyGives) {
+    QString xml = "<api><user_data><user_name>Kim</user_name><status>available</status>"
+                  "</user_data><drill_list>";
+    for (int drill = 0; drill < 4'000; ++drill)
+        xml += QString(R"(<drill id="%1" name="\u00d6l \U0001F6EB %1"/>)").arg(drill);
+    const QByteArray reply = QUrl::toPercentEncoding(xml + "</drill_list></api>");
+    const auto namesOf = [](DrillListReader& reader) {
+        while (!reader.read(500)) {
+        }
+        QStringList names;
+        for (const DrillRecord& drill : reader.list().drills)
+            names << drill.name;
+        return names;
+    };
+    DrillListReader whole(reply);
+    const QStringList expected = namesOf(whole);
+    ASSERT_EQ(expected.size(), 4'000);
+    // Pieces that cut escapes and characters anywhere, smaller and larger than what is read at
+    // once.
+    for (const qsizetype size : {1, 2, 3, 5, 1000, 65'535, 65'537, 200'001}) {
+        QByteArrayList pieces;
+        for (qsizetype at = 0; at < reply.size(); at += size)
+            pieces << reply.mid(at, size);
+        pieces.insert(1, QByteArray());
+        DrillListReader reader(pieces);
+        EXPECT_EQ(namesOf(reader), expected) << "pieces of " << size;
+        EXPECT_EQ(reader.list().userName, "Kim");
+    }
+    DrillListReader cut({reply.first(1000), reply.sliced(1000).chopped(2)});
+    EXPECT_TRUE(cut.read(std::numeric_limits<std::size_t>::max()));
+    EXPECT_FALSE(cut.list().accepted());
+}
+
 } // namespace
 } // namespace a320

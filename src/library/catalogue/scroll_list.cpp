@@ -10,6 +10,8 @@ namespace {
 
 constexpr int buildFrames = 2;
 constexpr double listRetrySeconds = 10;
+/// A reply without end must not fill the memory.
+constexpr qint64 largestReply = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -29,17 +31,29 @@ ScrollList::ScrollList(AppManager& main, Credentials account, bool available)
 
 void ScrollList::requestDrillList() {
     listRequest_.cancel();
-    listRequest_ = library_.platform.http.send(library_.protocol.drillList(account_), *this,
+    replyPieces_.clear();
+    replyTooLarge_ = false;
+    HttpRequest request = library_.protocol.drillList(account_);
+    // The pieces are kept as they came and read from the next frame on: joining a large reply
+    // would cost its frame as much as a copy of it all.
+    request.onData = [this](const QByteArray& piece, HttpProgress progress) {
+        replyTooLarge_ = replyTooLarge_ || progress.received > largestReply;
+        if (!replyTooLarge_)
+            replyPieces_ << piece;
+    };
+    listRequest_ = library_.platform.http.send(std::move(request), *this,
                                                std::bind_front(&ScrollList::onDrillList, this));
 }
 
 void ScrollList::onDrillList(const HttpResponse& response) {
-    if (!response.ok()) {
-        developerLog("ScrollList: " + response.error);
+    QByteArrayList pieces = std::exchange(replyPieces_, {});
+    if (!response.ok() || replyTooLarge_) {
+        developerLog("ScrollList: " +
+                     (replyTooLarge_ ? QString("the drill list is too large") : response.error));
         return onDrillListFailed();
     }
     // A list read so far of an earlier reply gives way.
-    arrival_.emplace(response.body);
+    arrival_.emplace(std::move(pieces));
     reader_.start();
 }
 

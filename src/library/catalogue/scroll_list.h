@@ -54,6 +54,9 @@ private:
     OfflineDrills offline_;
     ReachabilityMonitor monitor_;
     HttpHandle listRequest_;
+    /// The list's reply so far, as it comes in.
+    QByteArrayList replyPieces_;
+    bool replyTooLarge_ = false;
     Timer listRetry_;
     FrameTicker builder_;
     int buildFramesLeft_ = 0;
@@ -71,7 +74,7 @@ private:
 
     /// A reply on its way in, and what is made of it as it is read.
     struct Arrival {
-        explicit Arrival(const QByteArray& reply) : reader(reply) {}
+        explicit Arrival(QByteArrayList reply) : reader(std::move(reply)) {}
         DrillListReader reader;
         AccountDraft draft;
         Choices choices{{AccountStores::allSystems}, {AccountStores::allDrills}};

@@ -2,6 +2,8 @@
 
 #include "platform/log.h"
 
+#include <deque>
+
 namespace a320 {
 namespace {
 
@@ -39,23 +41,30 @@ DrillRecord readDrill(const QXmlStreamAttributes& attributes, int index) {
 /// decoded, the reply reads as empty.
 class DrillListReader::Feed {
 public:
-    explicit Feed(QByteArray reply) : reply_(std::move(reply)) {}
+    explicit Feed(QByteArrayList pieces) {
+        for (QByteArray& piece : pieces) {
+            if (!piece.isEmpty())
+                pieces_.push_back(std::move(piece));
+        }
+    }
 
-    bool exhausted() const { return at_ >= reply_.size(); }
+    bool exhausted() const { return pieces_.empty() && heldBack_.isEmpty(); }
     /// Whether the reply was found not to be percent-encoded UTF-8, or to be empty.
     bool unreadable() const { return unreadable_ || (exhausted() && !started_); }
 
     QString next() {
-        qsizetype end = std::min(reply_.size(), at_ + chunkLength);
-        if (end < reply_.size()) {
+        QByteArray raw = take();
+        if (!pieces_.empty()) {
             // An escape stays whole, and so do a character's bytes.
-            if (const qsizetype escape = reply_.lastIndexOf('%', end - 1); escape > end - 3)
+            qsizetype end = raw.size();
+            if (const qsizetype escape = raw.lastIndexOf('%', end - 1); escape > end - 3)
                 end = escape;
-            end -= partOfLastCharacter(QByteArrayView(reply_).first(end));
+            end -= partOfLastCharacter(QByteArrayView(raw).first(end));
+            heldBack_ = raw.sliced(end);
+            raw.truncate(end);
         }
         // Read as text first, as the reply is.
-        QByteArray bytes = QString::fromUtf8(reply_.sliced(at_, end - at_)).toUtf8();
-        at_ = end;
+        QByteArray bytes = QString::fromUtf8(raw).toUtf8();
         if (!escapesAreWhole(bytes))
             return refuse();
         bytes = undecoded_ + QByteArray::fromPercentEncoding(bytes);
@@ -85,6 +94,23 @@ public:
     }
 
 private:
+    /// The next chunk's bytes, what the last one held back first: only they are copied out of
+    /// the pieces, so that a reply is not joined whole in the frame it came in.
+    QByteArray take() {
+        QByteArray bytes = std::exchange(heldBack_, {});
+        while (bytes.size() < chunkLength && !pieces_.empty()) {
+            const QByteArray& piece = pieces_.front();
+            const qsizetype length = std::min(chunkLength - bytes.size(), piece.size() - pieceAt_);
+            bytes += QByteArrayView(piece).sliced(pieceAt_, length);
+            pieceAt_ += length;
+            if (pieceAt_ == piece.size()) {
+                pieces_.pop_front();
+                pieceAt_ = 0;
+            }
+        }
+        return bytes;
+    }
+
     static bool escapesAreWhole(const QByteArray& bytes) {
         const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
         for (qsizetype at = bytes.indexOf('%'); at >= 0; at = bytes.indexOf('%', at + 1)) {
@@ -115,7 +141,8 @@ private:
 
     QString refuse() {
         unreadable_ = true;
-        at_ = reply_.size();
+        pieces_.clear();
+        heldBack_.clear();
         return {};
     }
 
@@ -140,8 +167,9 @@ private:
         line_ += chunk.count('\n');
     }
 
-    const QByteArray reply_;
-    qsizetype at_ = 0;
+    std::deque<QByteArray> pieces_;
+    qsizetype pieceAt_ = 0;
+    QByteArray heldBack_;
     QByteArray undecoded_;
     QString spaces_;
     bool started_ = false;
@@ -159,7 +187,10 @@ DrillList DrillList::parse(const QString& reply) {
 }
 
 DrillListReader::DrillListReader(QByteArray reply)
-    : feed_(std::make_unique<Feed>(std::move(reply))) {
+    : DrillListReader(QByteArrayList{std::move(reply)}) {}
+
+DrillListReader::DrillListReader(QByteArrayList pieces)
+    : feed_(std::make_unique<Feed>(std::move(pieces))) {
     reader_.setNamespaceProcessing(false);
 }
 

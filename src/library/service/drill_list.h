@@ -2,6 +2,7 @@
 
 #include "library/service/drill_record.h"
 
+#include <QByteArrayList>
 #include <QXmlStreamReader>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ class DrillListReader {
 public:
     /// The reply as it came, UTF-8 text.
     explicit DrillListReader(QByteArray reply);
+    /// The reply in the pieces it came in, read as if joined.
+    explicit DrillListReader(QByteArrayList pieces);
     ~DrillListReader();
     Q_DISABLE_COPY_MOVE(DrillListReader)
 
