@@ -3,18 +3,25 @@
 namespace a320 {
 namespace {
 
-using SpringReturn = Bench;
+/// A sprung switch, as MAN V/S CTL, and a sprung knob, as the rudder trim, side by side.
+class SpringReturn : public Bench {
+protected:
+    std::pair<VerticalThreePositionSwitch1&, AngularRotarySelector2&> mountSprungControls() {
+        auto& toggle = mount<VerticalThreePositionSwitch1>("man_vs_ctl");
+        toggle.setSpringLoaded(true);
+        toggle.setDefaultPositionId("POSITION_2");
+        auto& knob = mount<AngularRotarySelector2>("rudder_trim", {80, 0});
+        knob.setSelectorGraphic(&knob.child("btn"));
+        knob.setValidAngles({-40, 0, 40});
+        knob.setSpringLoaded(true);
+        return {toggle, knob};
+    }
+};
 
 // A sprung switch or knob stays where the hand holds it, however long, and comes back once let
 // go, whether the release is on it or beside it.
 TEST_F(SpringReturn, WaitsForTheHandToLetGo) {
-    auto& toggle = mount<VerticalThreePositionSwitch1>("man_vs_ctl");
-    toggle.setSpringLoaded(true);
-    toggle.setDefaultPositionId("POSITION_2");
-    auto& knob = mount<AngularRotarySelector2>("rudder_trim", {80, 0});
-    knob.setSelectorGraphic(&knob.child("btn"));
-    knob.setValidAngles({-40, 0, 40});
-    knob.setSpringLoaded(true);
+    auto [toggle, knob] = mountSprungControls();
 
     const struct {
         PanelControl& control;
@@ -41,13 +48,7 @@ TEST_F(SpringReturn, WaitsForTheHandToLetGo) {
 
 // The trainee's step starts a return; a position that the drill sets before it comes stays.
 TEST_F(SpringReturn, GivesWayToAPositionThatTheDrillSets) {
-    auto& toggle = mount<VerticalThreePositionSwitch1>("man_vs_ctl");
-    toggle.setSpringLoaded(true);
-    toggle.setDefaultPositionId("POSITION_2");
-    auto& knob = mount<AngularRotarySelector2>("rudder_trim", {80, 0});
-    knob.setSelectorGraphic(&knob.child("btn"));
-    knob.setValidAngles({-40, 0, 40});
-    knob.setSpringLoaded(true);
+    auto [toggle, knob] = mountSprungControls();
 
     const struct {
         PanelControl& control;
