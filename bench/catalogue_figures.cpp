@@ -56,15 +56,6 @@ std::unique_ptr<Deck> mobileDeck(const ServiceProcess& service, const QTemporary
     return std::make_unique<Deck>(options, 2);
 }
 
-void fillIn(Deck& deck, const ServiceProcess& service) {
-    deck.wait(0.5);
-    deck.click("root/emailTxt");
-    deck.type(service.email);
-    deck.click("root/pwdTxt");
-    deck.type(service.password);
-    deck.move("root/login_Btn");
-}
-
 double threadMs() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -80,7 +71,7 @@ double slowestFrameOfArrival(int drills, benchmark::State& state) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
     auto deck = mobileDeck(service, storage);
-    fillIn(*deck, service);
+    fillInLogin(*deck, service.email, service.password);
     const auto press = [&] {
         deck->down();
         deck->up();
@@ -116,7 +107,7 @@ double scrollingFrame(int drills) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
     auto deck = mobileDeck(service, storage);
-    fillIn(*deck, service);
+    fillInLogin(*deck, service.email, service.password);
     deck->click("root/login_Btn");
     deck->wait(6);
     deck->move("root/containerMc", 0.5, 0.95);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/deck.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -34,6 +36,16 @@ double typical(int runs, Measure measure) {
     std::vector<double> values(runs);
     std::ranges::generate(values, measure);
     return median(values);
+}
+
+/// Types the account into the login form of the mobile setting, leaving the pointer on Log in.
+inline void fillInLogin(Deck& deck, const QString& email, const QString& password) {
+    deck.wait(0.5);
+    deck.click("root/emailTxt");
+    deck.type(email);
+    deck.click("root/pwdTxt");
+    deck.type(password);
+    deck.move("root/login_Btn");
 }
 
 } // namespace a320

@@ -44,11 +44,7 @@ void loading10000Steps(benchmark::State& state) {
 FIGURE(loading10000Steps);
 
 void logIn(Deck& deck, const DrillService& service) {
-    deck.wait(0.5);
-    deck.click("root/emailTxt");
-    deck.type(service.email);
-    deck.click("root/pwdTxt");
-    deck.type(service.password);
+    fillInLogin(deck, service.email, service.password);
     deck.click("root/login_Btn");
     deck.wait(1);
 }
