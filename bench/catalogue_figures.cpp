@@ -62,6 +62,29 @@ double threadMs() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// The slowest of the frames from `first` on, counted as the arrival's are.
+double slowestFrame(Deck& deck, const std::function<void()>& first) {
+    double slowest = 0;
+    constexpr int frames = 6 * Clock::framesPerSecond;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double before = threadMs();
+        const Deck::Measurement measured =
+            deck.measure(1.0 / Clock::framesPerSecond, frame == 0 ? first : std::function<void()>());
+        slowest = std::max(slowest, threadMs() - before);
+        for (const double painted : measured.paintedMs)
+            slowest = std::max(slowest, painted);
+    }
+    return slowest;
+}
+
+/// A row fails unless the catalogue is shown with all its rows in the list.
+void failUnlessShownWhole(Deck& deck, int drills, benchmark::State& state) {
+    const auto& list = deck.get<TouchList>("root/containerMc/touchList");
+    constexpr double rowHeight = 30;
+    if (!deck.find("root/drillListMc").shown() || list.contentHeight() < drills * rowHeight)
+        state.SkipWithError("the catalogue was not shown whole in time");
+}
+
 /// From the press of Log in until the catalogue is shown and its rows are all in the list: the
 /// slowest frame, painted or not. A frame that paints nothing can still keep the next one
 /// waiting, so each frame counts the processor time of the trainer's thread, or the painted
@@ -76,25 +99,40 @@ double slowestFrameOfArrival(int drills, benchmark::State& state) {
         deck->down();
         deck->up();
     };
-    double slowest = 0;
     // The trainee sees the login form before pressing: its first painting, which costs several
     // times what a later one does, is not the login's.
     deck->measure(0, {});
-    constexpr int frames = 6 * Clock::framesPerSecond;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double before = threadMs();
-        const Deck::Measurement measured = deck->measure(
-            1.0 / Clock::framesPerSecond, frame == 0 ? press : std::function<void()>());
-        slowest = std::max(slowest, threadMs() - before);
-        for (const double painted : measured.paintedMs)
-            slowest = std::max(slowest, painted);
-    }
-    const auto& list = deck->get<TouchList>("root/containerMc/touchList");
-    constexpr double rowHeight = 30;
-    if (!deck->find("root/drillListMc").shown() || list.contentHeight() < drills * rowHeight)
-        state.SkipWithError("the catalogue was not shown whole in time");
+    const double slowest = slowestFrame(*deck, press);
+    failUnlessShownWhole(*deck, drills, state);
     return slowest;
 }
+
+/// A start on an account whose catalogue is stored from an earlier run, until the trainer has
+/// logged in again by itself and shows the catalogue as the service gives it now: the slowest
+/// frame, the making of the trainer counted as one.
+double slowestFrameOverStored(int drills, benchmark::State& state) {
+    const ServiceProcess service(drills);
+    const QTemporaryDir storage;
+    {
+        auto deck = mobileDeck(service, storage);
+        fillInLogin(*deck, service.email, service.password);
+        deck->click("root/login_Btn");
+        deck->wait(6);
+    }
+    const double before = threadMs();
+    auto deck = mobileDeck(service, storage);
+    const double start = threadMs() - before;
+    const double slowest = std::max(start, slowestFrame(*deck, {}));
+    failUnlessShownWhole(*deck, drills, state);
+    return slowest;
+}
+
+void startOver100000StoredDrills(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state)
+        reportLimit(state, "ms, slowest frame of the start and login; 50 drills",
+                    slowestFrameOverStored(100'000, state), slowestFrameOverStored(50, state), 50);
+}
+FIGURE(startOver100000StoredDrills);
 
 void catalogueOf100000Drills(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state)
