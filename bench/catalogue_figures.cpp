@@ -68,8 +68,8 @@ double slowestFrame(Deck& deck, const std::function<void()>& first) {
     constexpr int frames = 6 * Clock::framesPerSecond;
     for (int frame = 0; frame < frames; ++frame) {
         const double before = threadMs();
-        const Deck::Measurement measured =
-            deck.measure(1.0 / Clock::framesPerSecond, frame == 0 ? first : std::function<void()>());
+        const Deck::Measurement measured = deck.measure(
+            1.0 / Clock::framesPerSecond, frame == 0 ? first : std::function<void()>());
         slowest = std::max(slowest, threadMs() - before);
         for (const double painted : measured.paintedMs)
             slowest = std::max(slowest, painted);

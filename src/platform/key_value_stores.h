@@ -2,18 +2,24 @@
 
 #include "platform/timer.h"
 
+#include <QFile>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QString>
 #include <map>
+#include <optional>
 
 namespace a320 {
 
 /// A small persistent map, kept as a JSON file. Every change is on disk when its call returns,
 /// but for those written a slice a frame.
+///
+/// A value written a slice a frame, such as a long list, goes to a file of its own beside the
+/// store's, which the store's file names: opening the store reads only the small values, and such
+/// a value is read when it is first asked for.
 class KeyValueStore {
 public:
-    /// A missing or damaged file gives an empty store.
+    /// A missing or damaged file gives an empty store. Files of values that the store's file does
+    /// not name, left by a write that a kill cut short, are removed.
     explicit KeyValueStore(QString file);
     /// Finishes a write under way.
     ~KeyValueStore();
@@ -25,31 +31,61 @@ public:
     /// Writes several keys in one step: after a crash the file holds all of them or none.
     void setValues(const QJsonObject& values);
     /// The same, with some values given as their JSON text, such as a long array made ahead a
-    /// slice at a time: it is read, once, only when it is asked for. The file is written a slice
-    /// a frame. Until the last, the file holds the values from before, whole; the store reads as
-    /// changed at once. Another change meanwhile writes the file at once.
+    /// slice at a time: it is read, once, only when it is asked for. The texts are written a slice
+    /// a frame, each to a file of its own, and the store's file last. Until then the store holds
+    /// the values from before, whole; it reads as changed at once. Another change meanwhile ends
+    /// the write at once.
     void setValuesInSlices(const QJsonObject& values, const std::map<QString, QByteArray>& texts);
     void clear();
 
     /// Written each frame by setValuesInSlices().
     static constexpr qsizetype sliceOfBytes = 1 << 21;
+    /// The member of the store's file that names the files of the values kept apart.
+    static constexpr char filesMember[] = "@files";
 
 private:
-    /// The file's text, in the order written; a text kept stays shared.
-    std::vector<QByteArray> pieces() const;
-    void flush();
+    /// A value kept in a file of its own.
+    struct Text {
+        /// Its text until it is on disk; null after.
+        QByteArray pending;
+        /// The file, in the store's folder, that the store's file names for it; empty before.
+        QString file;
+    };
+    /// A text being written to a new file.
+    struct Job {
+        QString key;
+        QString file;
+        QByteArray text;
+    };
+
+    QString folder() const;
+    /// The files of texts are named after the store, with a number: "NAME.N.json".
+    std::optional<int> numberOf(const QString& textFile) const;
+    QStringList textFiles() const;
+    QString newTextFile() { return textFileName(++lastNumber_); }
+    QString textFileName(int number) const;
+    void removeUnnamedFiles() const;
     void writeSlice();
+    /// Writes what is left of a write under way, now.
+    void finishWrite();
+    /// Leaves the store's files as they were; the texts of the write stay to be written.
+    void cancelWrite();
     void endWrite();
+    /// Writes the store's file with the small values, naming these files for the texts.
+    bool commit(const std::map<QString, QString>& files) const;
+    /// The files of the texts that are on disk.
+    std::map<QString, QString> committedFiles() const;
 
     QString file_;
-    /// Those kept as texts are read in here when first asked for.
+    /// The small values, and those of the texts read so far.
     mutable QJsonObject values_;
-    std::map<QString, QByteArray> texts_;
+    std::map<QString, Text> texts_;
+    int lastNumber_ = 0;
 
-    /// A write under way, where in its text it stands, and what it still has to write.
-    std::unique_ptr<QSaveFile> pendingFile_;
-    std::vector<QByteArray> toWrite_;
-    std::size_t piece_ = 0;
+    /// A write under way: the texts still to write, the file being written and where it stands.
+    std::vector<Job> jobs_;
+    std::size_t job_ = 0;
+    std::unique_ptr<QFile> writing_;
     qsizetype at_ = 0;
     FrameTicker writer_;
 };

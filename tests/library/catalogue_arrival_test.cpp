@@ -2,6 +2,7 @@
 // meanwhile.
 
 #include "library/catalogue/drill_list_mc.h"
+#include "platform/key_value_stores.h"
 #include "support/drill_deck.h"
 #include "support/mobile_device.h"
 
@@ -52,11 +53,21 @@ protected:
         const QString file = folder.filePath("a320-trainer/stores/mySharedObject.json");
         if (!QFileInfo::exists(file))
             return {};
+        QJsonObject account = parsed(readFile(file)).object();
+        // Long values are kept in files of their own, which the store's file names.
+        const QJsonObject files = account.take(KeyValueStore::filesMember).toObject();
+        for (auto entry = files.begin(); entry != files.end(); ++entry) {
+            const QString kept = QFileInfo(file).dir().filePath(entry.value().toString());
+            account[entry.key()] = parsed("[" + readFile(kept) + "]").array().at(0);
+        }
+        return account;
+    }
+    static QJsonDocument parsed(const QByteArray& json) {
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(readFile(file), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError || document.isNull())
             throw Error("the stored account is not whole: " + error.errorString());
-        return document.object();
+        return document;
     }
     static QStringList namesIn(const QJsonObject& account) {
         QStringList names;
