@@ -43,27 +43,25 @@ void DrillListMc::setChoices(QStringList systems, QStringList refinements) {
 }
 
 void DrillListMc::showDrills(std::vector<ListedDrill> drills) {
-    entries_.clear();
-    entries_.reserve(drills.size());
-    for (ListedDrill& drill : drills)
-        entries_.push_back({.drill = std::move(drill)});
+    drills_ = std::move(drills);
+    rows_.assign(drills_.size(), {});
     measured_ = 0;
     places_.clear();
     list_->removeListItems();
     list_->filterList();
-    child("emptyNote").setVisible(entries_.empty());
+    child("emptyNote").setVisible(drills_.empty());
     measureSlice();
 }
 
 void DrillListMc::measureSlice() {
-    const std::size_t end = std::min(entries_.size(), measured_ + sliceOfDrills);
+    const std::size_t end = std::min(drills_.size(), measured_ + sliceOfDrills);
     std::vector<double> heights;
     heights.reserve(end - measured_);
     for (; measured_ < end; ++measured_) {
-        Entry& entry = entries_[measured_];
-        entry.wrappedNameHeight = measure_.wrappedRowHeight(entry.drill);
-        heights.push_back(std::max(rowHeight, entry.wrappedNameHeight));
-        places_.insert(entry.drill.index, measured_);
+        const ListedDrill& drill = drills_[measured_];
+        rows_[measured_].wrappedNameHeight = measure_.wrappedRowHeight(drill);
+        heights.push_back(std::max(rowHeight, rows_[measured_].wrappedNameHeight));
+        places_.insert(drill.index, measured_);
     }
     list_->addMadeItems(heights);
     if (filled())
@@ -73,56 +71,54 @@ void DrillListMc::measureSlice() {
 }
 
 std::unique_ptr<ITouchListItemRenderer> DrillListMc::makeRow(std::size_t place) const {
-    const Entry& entry = entries_.at(place);
-    auto row = std::make_unique<TouchListItemRenderer>(entry.drill, entry.wrappedNameHeight);
+    const RowState& state = rows_.at(place);
+    auto row = std::make_unique<TouchListItemRenderer>(drills_.at(place), state.wrappedNameHeight);
     row->setItemHeight(rowHeight);
-    row->setIndicator(entry.indicator);
+    row->setIndicator(state.indicator);
     return row;
 }
 
 std::vector<ListedDrill> DrillListMc::shownDrills() const {
-    std::vector<ListedDrill> drills;
-    drills.reserve(entries_.size());
-    for (const Entry& entry : entries_)
-        drills.push_back(entry.drill);
-    return drills;
+    return drills_;
 }
 
-DrillListMc::Entry* DrillListMc::entryOf(const ListedDrill& drill) {
-    const auto same = [&drill](const Entry& entry) {
-        return entry.drill.index == drill.index && entry.drill.name == drill.name;
+std::optional<std::size_t> DrillListMc::placeOf(const ListedDrill& drill) const {
+    const auto same = [&drill](const ListedDrill& listed) {
+        return listed.index == drill.index && listed.name == drill.name;
     };
     if (const auto place = places_.constFind(drill.index); place != places_.cend())
-        return same(entries_[*place]) ? &entries_[*place] : nullptr;
+        return same(drills_[*place]) ? std::optional(*place) : std::nullopt;
     // Not measured into the list yet.
     const auto found = std::ranges::find_if(
-        entries_.begin() + static_cast<std::ptrdiff_t>(measured_), entries_.end(), same);
-    return found == entries_.end() ? nullptr : &*found;
+        drills_.begin() + static_cast<std::ptrdiff_t>(measured_), drills_.end(), same);
+    if (found == drills_.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - drills_.begin());
 }
 
-TouchListItemRenderer* DrillListMc::rowAt(const Entry& entry) const {
-    const auto place = static_cast<std::size_t>(&entry - entries_.data());
+TouchListItemRenderer* DrillListMc::rowAt(std::size_t place) const {
     return dynamic_cast<TouchListItemRenderer*>(list_->rowAt(place));
 }
 
 void DrillListMc::markBusy(const ListedDrill& drill) {
-    Entry* entry = entryOf(drill);
-    if (!entry)
+    const auto place = placeOf(drill);
+    if (!place)
         return;
-    if (entry->indicator == TouchListItemRenderer::Indicator::Hidden)
-        entry->indicator = TouchListItemRenderer::Indicator::Shown;
-    entry->drill.isSelected = true;
-    if (TouchListItemRenderer* row = rowAt(*entry))
+    RowState& state = rows_[*place];
+    if (state.indicator == TouchListItemRenderer::Indicator::Hidden)
+        state.indicator = TouchListItemRenderer::Indicator::Shown;
+    drills_[*place].isSelected = true;
+    if (TouchListItemRenderer* row = rowAt(*place))
         row->pressHandler();
 }
 
 void DrillListMc::markEnded(const ListedDrill& drill, bool stored) {
-    Entry* entry = entryOf(drill);
-    if (!entry)
+    const auto place = placeOf(drill);
+    if (!place)
         return;
-    entry->indicator = TouchListItemRenderer::Indicator::Removed;
-    entry->drill.isSelected = stored;
-    if (TouchListItemRenderer* row = rowAt(*entry)) {
+    rows_[*place].indicator = TouchListItemRenderer::Indicator::Removed;
+    drills_[*place].isSelected = stored;
+    if (TouchListItemRenderer* row = rowAt(*place)) {
         row->removeDownLoader();
         row->filterSelectedList(stored);
     }

@@ -27,7 +27,7 @@ public:
     /// Every drill listed, also those still to be measured into the list.
     std::vector<ListedDrill> shownDrills() const;
     /// Whether every drill listed has its place in the list.
-    bool filled() const { return measured_ == entries_.size(); }
+    bool filled() const { return measured_ == drills_.size(); }
 
     // A drill that the filter hides is ignored. Two drills may have one name, so a drill is
     // known by its place in the catalogue.
@@ -38,8 +38,9 @@ public:
     static constexpr std::size_t sliceOfDrills = 4000;
 
 private:
-    struct Entry {
-        ListedDrill drill;
+    /// What a drill's row shows beside the drill; kept apart from the drills, which come as they
+    /// are.
+    struct RowState {
         double wrappedNameHeight = 0;
         TouchListItemRenderer::Indicator indicator = TouchListItemRenderer::Indicator::Hidden;
     };
@@ -47,11 +48,13 @@ private:
     void armDropDown(FilterDropDown& dropDown, FilterDropDown& other);
     void measureSlice();
     std::unique_ptr<ITouchListItemRenderer> makeRow(std::size_t place) const;
-    Entry* entryOf(const ListedDrill& drill);
-    TouchListItemRenderer* rowAt(const Entry& entry) const;
+    /// The drill's place in this list.
+    std::optional<std::size_t> placeOf(const ListedDrill& drill) const;
+    TouchListItemRenderer* rowAt(std::size_t place) const;
 
     TouchList* list_ = nullptr;
-    std::vector<Entry> entries_;
+    std::vector<ListedDrill> drills_;
+    std::vector<RowState> rows_;
     std::size_t measured_ = 0;
     /// The place in this list of each drill measured so far, by its catalogue index.
     QHash<int, std::size_t> places_;

@@ -173,6 +173,7 @@ void ScrollList::displayAllList(const DrillFilter& filter) {
 
 void ScrollList::listOnline(const DrillFilter& filter) {
     std::vector<ListedDrill> shown;
+    shown.reserve(drillList_->drills.size());
     for (ListedDrill drill : drillList_->drills) {
         drill.isSelected = offline_.isStored(drill);
         if (filter.passes(drill))
