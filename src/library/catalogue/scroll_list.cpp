@@ -162,7 +162,7 @@ void ScrollList::displayAllList(const DrillFilter& filter) {
     drillListMc_->showDrills({});
     // Read from the store once: it changes only as a list is accepted, which brings its own.
     if (!choices_)
-        choices_ = {library_.stores.systemListArr(), library_.stores.refineListArr()};
+        choices_ = {library_.stores.systemChoices(), library_.stores.refineChoices()};
     drillListMc_->setChoices(choices_->systems, choices_->refinements);
     main_.settingPanel().downLoadAllDrillBtn().setVisible(showsOnlineList_);
     if (showsOnlineList_)

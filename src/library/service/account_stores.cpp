@@ -22,6 +22,19 @@ std::vector<Record> fromJson(const QJsonValue& value) {
     return records;
 }
 
+/// A list of one entry a drill is long; what it offers to choose is short.
+QStringList distinctTexts(const QJsonValue& value) {
+    QStringList texts;
+    QSet<QString> seen;
+    for (const QJsonValue entry : value.toArray()) {
+        if (const QString text = entry.toString(); !seen.contains(text)) {
+            seen.insert(text);
+            texts << text;
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 AccountDraft::AccountDraft() {
@@ -71,12 +84,12 @@ std::vector<DrillRecord> AccountStores::dataArr() const {
     return fromJson<DrillRecord>(account().value("dataArr"));
 }
 
-QStringList AccountStores::systemListArr() const {
-    return account().value("systemListArr").toVariant().toStringList();
+QStringList AccountStores::systemChoices() const {
+    return distinctTexts(account().value("systemListArr"));
 }
 
-QStringList AccountStores::refineListArr() const {
-    return account().value("refineListArr").toVariant().toStringList();
+QStringList AccountStores::refineChoices() const {
+    return distinctTexts(account().value("refineListArr"));
 }
 
 bool AccountStores::newDrillAdd() const {

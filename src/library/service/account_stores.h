@@ -40,10 +40,11 @@ public:
     QString email() const;
     QString userName() const;
     std::vector<DrillRecord> dataArr() const;
-    /// "All SYSTEMS", then each drill's system.
-    QStringList systemListArr() const;
-    /// "ALL DRILLS", then each drill's refinement code.
-    QStringList refineListArr() const;
+    /// The distinct entries of the stored "All SYSTEMS" and each drill's system, in order of first
+    /// occurrence.
+    QStringList systemChoices() const;
+    /// The same of "ALL DRILLS" and each drill's refinement code.
+    QStringList refineChoices() const;
 
     /// Whether a download of all drills has once passed the last one.
     bool newDrillAdd() const;
