@@ -143,6 +143,31 @@ void catalogueOf100000Drills(benchmark::State& state) {
 }
 FIGURE(catalogueOf100000Drills);
 
+/// The slowest frame from the press of Apply, with every drill passing, until the list is whole
+/// again.
+double slowestFrameOfApply(int drills, benchmark::State& state) {
+    const ServiceProcess service(drills);
+    const QTemporaryDir storage;
+    auto deck = mobileDeck(service, storage);
+    fillInLogin(*deck, service.email, service.password);
+    deck->click("root/login_Btn");
+    deck->wait(6);
+    deck->move("root/submitBtn");
+    const double slowest = slowestFrame(*deck, [&] {
+        deck->down();
+        deck->up();
+    });
+    failUnlessShownWhole(*deck, drills, state);
+    return slowest;
+}
+
+void applyingAFilterTo100000Drills(benchmark::State& state) {
+    for ([[maybe_unused]] auto once : state)
+        reportLimit(state, "ms, slowest frame of Apply; 50 drills",
+                    slowestFrameOfApply(100'000, state), slowestFrameOfApply(50, state), 50);
+}
+FIGURE(applyingAFilterTo100000Drills);
+
 double scrollingFrame(int drills) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
