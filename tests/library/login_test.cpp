@@ -57,6 +57,25 @@ TEST_F(Login, AnAcceptedLoginKeepsThePasswordInTheKeychainAlone) {
     EXPECT_THAT(query("SELECT * FROM user_login"), ElementsAre(service.email + "|NULL"));
 }
 
+TEST_F(Login, AStoredAccountWhosePasswordTheKeychainLostIsAskedForItWithoutBlame) {
+    logIn();
+    deck->trainer().platform.credentials.remove(service.email);
+    start();
+    const std::size_t asked = service.requests.size();
+    deck->wait(2);
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(text("emailTxt"), service.email);
+    EXPECT_EQ(text("pwdTxt"), "Password");
+    EXPECT_EQ(service.requests.size(), asked);
+
+    deck->click("root/pwdTxt");
+    deck->type(service.password);
+    deck->click("root/login_Btn");
+    deck->wait(1);
+    EXPECT_THAT(rows(), ElementsAre("ENG FIRE"));
+    EXPECT_EQ(storedPassword(), service.password);
+}
+
 TEST_F(Login, ARejectionOffersRecoveryAndNeverUnmasksTyping) {
     options.settings.reviewAccount = service.email;
     start();

@@ -18,6 +18,11 @@ void LoginField::showPlain(const QString& text) {
     input_.setColour(text.isEmpty() ? typedColour : placeholderColour);
 }
 
+void LoginField::fill(const QString& text) {
+    showPlain(text);
+    input_.setColour(typedColour);
+}
+
 void LoginField::onFocusIn() {
     if (text() == placeholder_)
         input_.setText({});

@@ -20,6 +20,8 @@ public:
     /// Both unmask the field, so neither may be called while it has the focus.
     void showPlaceholder() { showPlain(placeholder_); }
     void clear() { showPlain({}); }
+    /// Shows a text as if typed; for a plain field.
+    void fill(const QString& text);
 
 private:
     void showPlain(const QString& text);

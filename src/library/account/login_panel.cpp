@@ -101,10 +101,12 @@ void LoginPanel::checkLogin() {
     showAutomaticLogin();
     flagReviewAccount(email);
     library_.platform.credentials.read(email, *this, [this, email](const auto& password) {
-        if (password)
-            postLoginData({email, *password});
-        else
-            showForm();
+        if (password && !password->isEmpty())
+            return postLoginData({email, *password});
+        // The keychain has lost it: nothing was typed, so nothing is called wrong.
+        showForm();
+        emailTxt_->fill(email);
+        checkInput();
     });
 }
 
