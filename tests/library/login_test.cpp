@@ -157,6 +157,7 @@ TEST_F(Login, AStoredPasswordThatNoLongerWorksLeadsToTheForm) {
     service.password = "changed";
     start();
     EXPECT_EQ(notice(), "rejected");
+    EXPECT_EQ(text("emailTxt"), service.email);
 
     // Offline the trainer cannot know, and finds out when the network is back.
     service.setReachable(false);

@@ -100,13 +100,14 @@ void LoginPanel::checkLogin() {
         return showForm();
     showAutomaticLogin();
     flagReviewAccount(email);
+    // Whatever brings the form back, the account is the one that was stored.
+    emailTxt_->fill(email);
     library_.platform.credentials.read(email, *this, [this, email](const auto& password) {
         if (password && !password->isEmpty())
-            return postLoginData({email, *password});
-        // The keychain has lost it: nothing was typed, so nothing is called wrong.
-        showForm();
-        emailTxt_->fill(email);
-        checkInput();
+            postLoginData({email, *password});
+        else
+            // The keychain has lost it: nothing was typed, so nothing is called wrong.
+            showForm();
     });
 }
 
