@@ -1,0 +1,211 @@
+#include "controls/panel_control.h"
+#include "drill/control_access.h"
+#include "support/drill_deck.h"
+#include "support/printers.h"
+#include "support/trainee.h"
+#include "trainer/incorrect_tooltip.h"
+
+#include <gmock/gmock.h>
+
+namespace a320 {
+namespace {
+
+using testing::IsEmpty;
+
+/// Long enough for a marker, a confirmation's badge and a spring to be gone.
+constexpr double settleSeconds = 2.5;
+
+/// What every part of a panel shows, by its path of instance names: where it is, how it turns and
+/// how large it is, whether it is seen, its frame, text and colour, and whether it takes the
+/// pointer. Markers, which go by themselves, are left out.
+using Look = std::map<QString, QString>;
+
+void collectLook(const DisplayObject& object, const QString& path, Look& look);
+
+/// By name, since a control that the pointer enters comes to the top of its panel.
+void collectChildren(const Sprite& sprite, const QString& path, Look& look) {
+    std::map<QString, int> seen;
+    for (const DisplayObject* child : sprite.children())
+        collectLook(*child, path + '/' + child->name() + '#' + QString::number(seen[child->name()]++),
+                    look);
+}
+
+void collectLook(const DisplayObject& object, const QString& path, Look& look) {
+    if (dynamic_cast<const IncorrectTooltip*>(&object))
+        return;
+    // What is not seen does not count, whatever frame a hidden badge stopped on.
+    if (!object.visible()) {
+        look[path] = "hidden";
+        return;
+    }
+    QStringList parts{QString::number(object.x()),         QString::number(object.y()),
+                      QString::number(object.rotation()),  QString::number(object.scaleX()),
+                      QString::number(object.scaleY()),    QString::number(object.alpha()),
+                      object.takesPointer() ? "takes" : "-"};
+    if (const auto* clip = dynamic_cast<const Clip*>(&object))
+        parts << "frame " + QString::number(clip->currentFrame());
+    if (const auto text = object.shownText())
+        parts << '"' + *text + '"';
+    auto colour = object.tintInForce();
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && !colour)
+        colour = field->colour();
+    if (colour)
+        parts << QString::number(*colour, 16);
+    look[path] = parts.join(' ');
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        collectChildren(*sprite, path, look);
+}
+
+/// Whether the panel itself is open is the trainee's, who clicked Restart.
+Look lookOf(Deck& deck, const QString& panel) {
+    Look look;
+    collectChildren(deck.get<Sprite>("panel:" + panel), panel, look);
+    return look;
+}
+
+/// The parts that differ, each as it was and as it is.
+QStringList changes(const Look& before, const Look& after) {
+    QStringList changed;
+    for (const auto& [path, was] : before) {
+        const auto now = after.find(path);
+        if (now == after.end())
+            changed << path + ": " + was + " -> gone";
+        else if (now->second != was)
+            changed << path + ": " + was + " -> " + now->second;
+    }
+    for (const auto& [path, is] : after)
+        if (!before.contains(path))
+            changed << path + ": new " + is;
+    return changed;
+}
+
+/// By its drill name, bound or not.
+const PanelControl& control(Deck& deck, const QString& panel, const QString& name) {
+    const MappingEntry* entry = deck.trainer().nameTables.PANEL_OBJECT_MAPPING.find(panel);
+    const auto row = std::ranges::find(entry->elements, name,
+                                       [](const MappingRow& row) { return row.xmlData.name; });
+    return deck.get<PanelControl>("panel:" + panel + '/' + row->sceneData.name);
+}
+
+/// What the drill engine reads of the control: its position and whether the trainee may work it.
+QString reading(Deck& deck, const QString& panel, const QString& name) {
+    const PanelControl& found = control(deck, panel, name);
+    QString position;
+    if (const auto* lever = dynamic_cast<const ITextPosition*>(&found))
+        position = lever->position();
+    else if (const auto* selector = dynamic_cast<const INumericPosition*>(&found))
+        position = QString::number(selector->position());
+    return position + (found.accessible() ? " operable" : " locked");
+}
+
+/// A control, and how it is moved away from its start: by the trainee, meeting a key of step 0
+/// at `position`, or by the panel command of step 1 that `command` holds.
+struct Moved {
+    const char* what;
+    QString panel;
+    QString name;
+    QString position;
+    QString command;
+};
+
+void PrintTo(const Moved& cell, std::ostream* out) {
+    *out << cell.what;
+}
+
+const Moved moves[] = {
+    {"fault-light button pressed", "FUEL", "l_tk_pump1", "", ""},
+    {"fault-light button lit by the system", "FUEL", "l_tk_pump1", "", R"(system-set="on")"},
+    {"fault-light button set by the drill", "FUEL", "l_tk_pump1", "", R"(user-set="on")"},
+    {"bar key set by the drill", "FCU", "ap1", "", R"(user-set="on")"},
+    {"lit EFIS key pressed", "CAPT_EFIS", "fd", "", ""},
+    {"EFIS overlay key pressed", "CAPT_EFIS", "wpt", "", ""},
+    {"ECAM page key pressed", "ECAM_SWITCHING", "hyd", "", ""},
+    {"multi-position switch switched", "SERVICES", "strobe", "1", ""},
+    {"multi-position switch set by the drill", "SERVICES", "strobe", "", R"(user-set="POSITION_1")"},
+    {"rotary selector turned", "EIS_SWITCHING", "att_hdg", "2", ""},
+    {"rotary selector set by the drill", "EIS_SWITCHING", "att_hdg", "", R"(user-set="2")"},
+    {"park brake set", "PARK_BRAKE", "park_brake", "1", ""},
+    {"continuous knob turned", "SERVICES", "ldg_elev", "1000", ""},
+    {"continuous knob set by the drill", "WX_RADAR", "tilt", "", R"(user-set="10")"},
+    {"QNH knob turned", "CAPT_EFIS", "qnhSelector", "", ""},
+    {"lever moved", "FLAP_LEVER", "flap_lever", "FLAP_2", ""},
+    {"lever set by the drill", "SPEED_BRAKES", "speedbrake", "", R"(user-set="FULL")"},
+    {"gear lever moved", "GEAR_LEVER", "gear_lever", "GEAR_DOWN", ""},
+    {"thrust lever moved", "THRUST_LEVERS", "tl1", "TOGA", ""},
+    {"thrust lever set by the drill", "THRUST_LEVERS", "tl2", "", R"(user-set="IDLE")"},
+    {"engine master switch moved", "ENG_MASTER_SWITCHES", "eng1_master_switch", "OFF", ""},
+    {"engine master switch set by the drill", "ENG_MASTER_SWITCHES", "eng2_master_switch", "",
+     R"(user-set="OFF")"},
+    {"guarded button pressed", "OXYGEN", "mask_man_on", "", ""},
+    {"guard opened by the drill", "OXYGEN", "guard1", "", R"(user-set="GUARD_OPEN")"},
+    {"fire push-button pushed", "FIRE", "eng1_fire", "", ""},
+    {"fire push-button released by the drill", "FIRE", "apu_fire", "", R"(user-set="on")"},
+    {"gear indicator lit by the system", "GEAR_IND_TERR", "lh_gear", "", R"(system-set="on")"},
+};
+
+class ResetAfterAMove : public testing::TestWithParam<Moved> {
+protected:
+    bool byTrainee() const { return GetParam().command.isEmpty(); }
+
+    /// A trainee's move meets the key of step 0; a command acts at step 1, after Play.
+    DrillText drill() const {
+        const Moved& cell = GetParam();
+        if (byTrainee())
+            return {.steps = steps({QString(R"(><key action="%1.%2" position="%3"/>)")
+                                        .arg(cell.panel, cell.name, cell.position),
+                                    ">", ">"})};
+        // The empty command only binds the panel, as the trainee's first look finds it.
+        return {.steps = steps({QString(R"(><panel element="%1.%2" user-set=""/><key action="PLAY"/>)")
+                                    .arg(cell.panel, cell.name),
+                                QString(R"(><panel element="%1.%2" %3/>)")
+                                    .arg(cell.panel, cell.name, cell.command),
+                                ">"})};
+    }
+
+    /// Moves the control away from its start. Says what it then shows.
+    Look move(Deck& deck) {
+        const Moved& cell = GetParam();
+        Trainee trainee(deck);
+        if (byTrainee())
+            trainee.operate(cell.panel, cell.name, cell.position);
+        else
+            trainee.play();
+        // Off the control, whose hover would show its badge.
+        deck.moveTo({});
+        deck.wait(settleSeconds);
+        EXPECT_EQ(deck.step(), 1) << "the move did not meet the step";
+        return lookOf(deck, cell.panel);
+    }
+};
+
+// Restart gives every control of a panel back as a freshly loaded drill finds it: where it
+// stands, what it shows, how the drill engine reads it, and the same move meets the same key.
+TEST_P(ResetAfterAMove, RestartPutsTheControlBackAtItsStart) {
+    const Moved& cell = GetParam();
+    DrillDeck deck(drill());
+    // Made before anything moves, as the trainee would see it first.
+    deck.open(cell.panel);
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    const Look fresh = lookOf(deck, cell.panel);
+    const QString freshReading = reading(deck, cell.panel, cell.name);
+
+    const Look moved = move(deck);
+    ASSERT_THAT(changes(fresh, moved), testing::Not(IsEmpty())) << "the case moves nothing";
+
+    Trainee(deck).restart();
+    awaitDrill(deck);
+    deck.wait(settleSeconds);
+    EXPECT_EQ(deck.step(), 0);
+    EXPECT_THAT(changes(fresh, lookOf(deck, cell.panel)), IsEmpty());
+    EXPECT_EQ(reading(deck, cell.panel, cell.name), freshReading);
+
+    // It works as before: the same move meets the same step, and looks the same.
+    EXPECT_THAT(changes(moved, move(deck)), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ResetAfterAMove, testing::ValuesIn(moves),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+} // namespace
+} // namespace a320
