@@ -136,7 +136,7 @@ const Moved moves[] = {
     {"engine master switch moved", "ENG_MASTER_SWITCHES", "eng1_master_switch", "OFF", ""},
     {"engine master switch set by the drill", "ENG_MASTER_SWITCHES", "eng2_master_switch", "",
      R"(user-set="OFF")"},
-    {"guarded button pressed", "OXYGEN", "mask_man_on", "", ""},
+    {"guarded button pressed", "ELEC", "idg1", "", ""},
     {"guard opened by the drill", "OXYGEN", "guard1", "", R"(user-set="GUARD_OPEN")"},
     {"fire push-button pushed", "FIRE", "eng1_fire", "", ""},
     {"fire push-button released by the drill", "FIRE", "apu_fire", "", R"(user-set="on")"},
