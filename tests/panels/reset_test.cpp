@@ -1,6 +1,7 @@
 #include "controls/panel_control.h"
 #include "drill/control_access.h"
 #include "support/drill_deck.h"
+#include "support/mobile_device.h"
 #include "support/printers.h"
 #include "support/trainee.h"
 #include "trainer/incorrect_tooltip.h"
@@ -143,46 +144,37 @@ const Moved moves[] = {
     {"gear indicator lit by the system", "GEAR_IND_TERR", "lh_gear", "", R"(system-set="on")"},
 };
 
-class ResetAfterAMove : public testing::TestWithParam<Moved> {
-protected:
-    bool byTrainee() const { return GetParam().command.isEmpty(); }
+/// A trainee's move meets the key of step 0; a command acts at step 1, after Play.
+DrillText drillOf(const Moved& cell) {
+    if (cell.command.isEmpty())
+        return {.steps = steps({QString(R"(><key action="%1.%2" position="%3"/>)")
+                                    .arg(cell.panel, cell.name, cell.position),
+                                ">", ">"})};
+    // The empty command only binds the panel, as the trainee's first look finds it.
+    return {.steps = steps(
+                {QString(R"(><panel element="%1.%2" user-set=""/><key action="PLAY"/>)")
+                     .arg(cell.panel, cell.name),
+                 QString(R"(><panel element="%1.%2" %3/>)").arg(cell.panel, cell.name, cell.command),
+                 ">"})};
+}
 
-    /// A trainee's move meets the key of step 0; a command acts at step 1, after Play.
-    DrillText drill() const {
-        const Moved& cell = GetParam();
-        if (byTrainee())
-            return {.steps = steps({QString(R"(><key action="%1.%2" position="%3"/>)")
-                                        .arg(cell.panel, cell.name, cell.position),
-                                    ">", ">"})};
-        // The empty command only binds the panel, as the trainee's first look finds it.
-        return {.steps = steps({QString(R"(><panel element="%1.%2" user-set=""/><key action="PLAY"/>)")
-                                    .arg(cell.panel, cell.name),
-                                QString(R"(><panel element="%1.%2" %3/>)")
-                                    .arg(cell.panel, cell.name, cell.command),
-                                ">"})};
-    }
+/// Moves the control away from its start. Says what it then shows.
+Look move(Deck& deck, const Moved& cell) {
+    Trainee trainee(deck);
+    if (cell.command.isEmpty())
+        trainee.operate(cell.panel, cell.name, cell.position);
+    else
+        trainee.play();
+    // Off the control, whose hover would show its badge.
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    EXPECT_EQ(deck.step(), 1) << "the move did not meet the step";
+    return lookOf(deck, cell.panel);
+}
 
-    /// Moves the control away from its start. Says what it then shows.
-    Look move(Deck& deck) {
-        const Moved& cell = GetParam();
-        Trainee trainee(deck);
-        if (byTrainee())
-            trainee.operate(cell.panel, cell.name, cell.position);
-        else
-            trainee.play();
-        // Off the control, whose hover would show its badge.
-        deck.moveTo({});
-        deck.wait(settleSeconds);
-        EXPECT_EQ(deck.step(), 1) << "the move did not meet the step";
-        return lookOf(deck, cell.panel);
-    }
-};
-
-// Restart gives every control of a panel back as a freshly loaded drill finds it: where it
-// stands, what it shows, how the drill engine reads it, and the same move meets the same key.
-TEST_P(ResetAfterAMove, RestartPutsTheControlBackAtItsStart) {
-    const Moved& cell = GetParam();
-    DrillDeck deck(drill());
+/// After the reset the control is as a freshly loaded drill finds it: where it stands, what it
+/// shows, how the drill engine reads it; and the same move meets the same key and looks the same.
+void expectBackAtStart(Deck& deck, const Moved& cell, const std::function<void()>& reset) {
     // Made before anything moves, as the trainee would see it first.
     deck.open(cell.panel);
     deck.moveTo({});
@@ -190,22 +182,75 @@ TEST_P(ResetAfterAMove, RestartPutsTheControlBackAtItsStart) {
     const Look fresh = lookOf(deck, cell.panel);
     const QString freshReading = reading(deck, cell.panel, cell.name);
 
-    const Look moved = move(deck);
+    const Look moved = move(deck, cell);
     ASSERT_THAT(changes(fresh, moved), testing::Not(IsEmpty())) << "the case moves nothing";
 
-    Trainee(deck).restart();
-    awaitDrill(deck);
+    reset();
     deck.wait(settleSeconds);
     EXPECT_EQ(deck.step(), 0);
     EXPECT_THAT(changes(fresh, lookOf(deck, cell.panel)), IsEmpty());
     EXPECT_EQ(reading(deck, cell.panel, cell.name), freshReading);
+    EXPECT_THAT(changes(moved, move(deck, cell)), IsEmpty());
+}
 
-    // It works as before: the same move meets the same step, and looks the same.
-    EXPECT_THAT(changes(moved, move(deck)), IsEmpty());
+class ResetAfterAMove : public testing::TestWithParam<Moved> {};
+
+TEST_P(ResetAfterAMove, RestartPutsTheControlBackAtItsStart) {
+    DrillDeck deck(drillOf(GetParam()));
+    expectBackAtStart(deck, GetParam(), [&] {
+        Trainee(deck).restart();
+        awaitDrill(deck);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ResetAfterAMove, testing::ValuesIn(moves),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+class CloseAfterAMove : public MobileDevice {
+protected:
+    /// A drill of the service for each case, by the case's place in the table.
+    void serve(const std::vector<Moved>& cells) {
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const QString name = QString("Controls %1").arg(index);
+            service.addDrill({.name = name, .system = "ENG", .refID = "0"});
+            const QString graphics = name + " graphics.xml";
+            const QString phase = name + " phase.xml";
+            service.files[graphics] = "<control/>";
+            service.files[phase] = "<phase/>";
+            service.files[service.drills.back().mainFile] =
+                QString(R"(<main><files><main_graphic_control filename="%1"/>
+                           <default_flight_phase filename="%2"/></files><steps>%3</steps></main>)")
+                    .arg(graphics, phase, drillOf(cells[index]).steps)
+                    .toUtf8();
+        }
+    }
+
+    void pick(std::size_t index) {
+        deck->click(QString("root/text=Controls %1").arg(index));
+        awaitDrill(*deck);
+    }
+};
+
+// Close on a mobile device resets the panels as Restart does, for the next flight desk, which
+// finds the panels as they were made, one drill after another on the same panels.
+TEST_F(CloseAfterAMove, TheNextFlightDeskFindsTheControlsAtTheirStart) {
+    const std::vector<Moved> cells = {moves[0], moves[7], moves[12], moves[15],
+                                      moves[19], moves[20], moves[23], moves[24]};
+    serve(cells);
+    logIn();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        SCOPED_TRACE(cells[index].what);
+        pick(index);
+        expectBackAtStart(*deck, cells[index], [&] {
+            deck->click("desk/btnClose");
+            deck->wait(0.5);
+            ASSERT_TRUE(shown("appManager"));
+            pick(index);
+        });
+        deck->click("desk/btnClose");
+        deck->wait(0.5);
+    }
+}
 
 } // namespace
 } // namespace a320
