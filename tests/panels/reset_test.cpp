@@ -252,5 +252,92 @@ TEST_F(CloseAfterAMove, TheNextFlightDeskFindsTheControlsAtTheirStart) {
     }
 }
 
+// The default phase is applied to the panels as they were made, so what it sets holds again
+// after Restart, and what it does not set is back at its start.
+TEST(Restart, LeavesTheDefaultPhaseWhatItSets) {
+    DrillDeck deck({.steps = steps({R"(><key action="SERVICES.strobe" position="3"/>)",
+                                    R"(><key action="SERVICES.ldg_elev" position="1000"/>)", ">"}),
+                    .defaultPhase = R"(<panel element="SERVICES.strobe" user-set="POSITION_2"/>
+                                       <panel element="SERVICES.apu_master_switch" user-set="on"/>)"});
+    deck.open("SERVICES");
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    const Look fresh = lookOf(deck, "SERVICES");
+    Trainee trainee(deck);
+    trainee.doStepsUntil(2);
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    ASSERT_THAT(changes(fresh, lookOf(deck, "SERVICES")), testing::SizeIs(2));
+
+    trainee.restart();
+    awaitDrill(deck);
+    deck.wait(settleSeconds);
+    EXPECT_THAT(changes(fresh, lookOf(deck, "SERVICES")), IsEmpty());
+    EXPECT_EQ(reading(deck, "SERVICES", "strobe"), "2 operable");
+}
+
+// The drill's alert on the attention getters ends with Restart: out and silent.
+TEST(Restart, SilencesTheAttentionGetters) {
+    DrillDeck deck({.steps = steps({R"(><key action="PLAY"/>)",
+                                    R"(><panel element="ATTENTION_GETTERS" state="visible"/>
+                                       <panel element="ATTENTION_GETTERS.master_warn"
+                                              sound="CAVALRY_CHARGE"/>)",
+                                    ">"})});
+    deck.trainer().panelManager.openPanel("ATTENTION_GETTERS", false);
+    deck.trainer().panelManager.closePanel();
+    const Look fresh = lookOf(deck, "ATTENTION_GETTERS");
+    Trainee trainee(deck);
+    trainee.play();
+    deck.wait(0.75);
+    ASSERT_EQ(deck.openPanel(), "ATTENTION_GETTERS");
+    ASSERT_THAT(deck.sounds(), testing::Not(IsEmpty()));
+
+    trainee.restart();
+    awaitDrill(deck);
+    deck.wait(1);
+    EXPECT_THAT(deck.sounds(), IsEmpty());
+    EXPECT_THAT(changes(fresh, lookOf(deck, "ATTENTION_GETTERS")), IsEmpty());
+}
+
+// A reset leaves the panel that is open open, and paints it at rest at once.
+TEST(PanelReset, RedrawsTheOpenPanelAtRest) {
+    DrillDeck deck({.steps = steps({R"(><key action="FLAP_LEVER.flap_lever" position="FLAP_3"/>)",
+                                    ">"})});
+    deck.open("FLAP_LEVER");
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    const QRect area = deck.find("panel:FLAP_LEVER").stageBounds().toAlignedRect();
+    const QImage fresh = deck.picture().copy(area);
+    Trainee(deck).operate("FLAP_LEVER", "flap_lever", "FLAP_3");
+    deck.moveTo({});
+    deck.wait(settleSeconds);
+    ASSERT_EQ(deck.openPanel(), "FLAP_LEVER");
+    ASSERT_NE(deck.picture().copy(area), fresh);
+
+    deck.trainer().panelManager.resetAllPanels();
+    deck.wait(0.05);
+    EXPECT_EQ(deck.openPanel(), "FLAP_LEVER");
+    EXPECT_TRUE(deck.find("panel:FLAP_LEVER").shown());
+    EXPECT_EQ(deck.picture().copy(area), fresh);
+}
+
+// The page that the trainee chose on the ECAM control panel goes with its key: after Restart the
+// system display shows the drill's page, and the first press on the key chooses its page again.
+TEST(Restart, GivesTheSystemDisplayBackToTheDrill) {
+    DrillDeck deck({.steps = steps({R"(><key action="ECAM_SWITCHING.hyd"/>)", ">", ">"})});
+    const SDScreenDisplayManager& pages = deck.trainer().sdScreenDisplayManager;
+    const QString drillsPage = pages.currentSDScreen();
+    Trainee trainee(deck);
+    trainee.operate("ECAM_SWITCHING", "hyd");
+    ASSERT_EQ(pages.currentSDScreen(), "HYD");
+
+    trainee.restart();
+    awaitDrill(deck);
+    EXPECT_EQ(pages.currentSDScreen(), drillsPage);
+    trainee.operate("ECAM_SWITCHING", "hyd");
+    EXPECT_EQ(pages.currentSDScreen(), "HYD");
+    EXPECT_EQ(deck.step(), 1);
+}
+
 } // namespace
 } // namespace a320
