@@ -10,9 +10,9 @@ class HeldAtReset : public Bench {
 protected:
     /// Everything that reports the end of an action, or a move.
     void listenToEnds(DisplayObject& control) {
-        for (const EventType type : {Lever::LEVER_MOVED, Lever::LEVER_RELEASED,
-                                     Lever::LEVER_RELEASE_COMPLETE, GearLever::GEARLEVER_RELEASED,
-                                     RotarySelector::ON_ROTATION})
+        for (const EventType type :
+             {Lever::LEVER_MOVED, Lever::LEVER_RELEASED, Lever::LEVER_RELEASE_COMPLETE,
+              GearLever::GEARLEVER_RELEASED, RotarySelector::ON_ROTATION})
             listen(control, type);
     }
 };

@@ -27,7 +27,8 @@ void collectLook(const DisplayObject& object, const QString& path, Look& look);
 void collectChildren(const Sprite& sprite, const QString& path, Look& look) {
     std::map<QString, int> seen;
     for (const DisplayObject* child : sprite.children())
-        collectLook(*child, path + '/' + child->name() + '#' + QString::number(seen[child->name()]++),
+        collectLook(*child,
+                    path + '/' + child->name() + '#' + QString::number(seen[child->name()]++),
                     look);
 }
 
@@ -39,9 +40,9 @@ void collectLook(const DisplayObject& object, const QString& path, Look& look) {
         look[path] = "hidden";
         return;
     }
-    QStringList parts{QString::number(object.x()),         QString::number(object.y()),
-                      QString::number(object.rotation()),  QString::number(object.scaleX()),
-                      QString::number(object.scaleY()),    QString::number(object.alpha()),
+    QStringList parts{QString::number(object.x()),          QString::number(object.y()),
+                      QString::number(object.rotation()),   QString::number(object.scaleX()),
+                      QString::number(object.scaleY()),     QString::number(object.alpha()),
                       object.takesPointer() ? "takes" : "-"};
     if (const auto* clip = dynamic_cast<const Clip*>(&object))
         parts << "frame " + QString::number(clip->currentFrame());
@@ -122,7 +123,8 @@ const Moved moves[] = {
     {"EFIS overlay key pressed", "CAPT_EFIS", "wpt", "", ""},
     {"ECAM page key pressed", "ECAM_SWITCHING", "hyd", "", ""},
     {"multi-position switch switched", "SERVICES", "strobe", "1", ""},
-    {"multi-position switch set by the drill", "SERVICES", "strobe", "", R"(user-set="POSITION_1")"},
+    {"multi-position switch set by the drill", "SERVICES", "strobe", "",
+     R"(user-set="POSITION_1")"},
     {"rotary selector turned", "EIS_SWITCHING", "att_hdg", "2", ""},
     {"rotary selector set by the drill", "EIS_SWITCHING", "att_hdg", "", R"(user-set="2")"},
     {"park brake set", "PARK_BRAKE", "park_brake", "1", ""},
@@ -151,11 +153,12 @@ DrillText drillOf(const Moved& cell) {
                                     .arg(cell.panel, cell.name, cell.position),
                                 ">", ">"})};
     // The empty command only binds the panel, as the trainee's first look finds it.
-    return {.steps = steps(
-                {QString(R"(><panel element="%1.%2" user-set=""/><key action="PLAY"/>)")
-                     .arg(cell.panel, cell.name),
-                 QString(R"(><panel element="%1.%2" %3/>)").arg(cell.panel, cell.name, cell.command),
-                 ">"})};
+    return {
+        .steps = steps(
+            {QString(R"(><panel element="%1.%2" user-set=""/><key action="PLAY"/>)")
+                 .arg(cell.panel, cell.name),
+             QString(R"(><panel element="%1.%2" %3/>)").arg(cell.panel, cell.name, cell.command),
+             ">"})};
 }
 
 /// Moves the control away from its start. Says what it then shows.
@@ -234,7 +237,7 @@ protected:
 // Close on a mobile device resets the panels as Restart does, for the next flight desk, which
 // finds the panels as they were made, one drill after another on the same panels.
 TEST_F(CloseAfterAMove, TheNextFlightDeskFindsTheControlsAtTheirStart) {
-    const std::vector<Moved> cells = {moves[0], moves[7], moves[12], moves[15],
+    const std::vector<Moved> cells = {moves[0],  moves[7],  moves[12], moves[15],
                                       moves[19], moves[20], moves[23], moves[24]};
     serve(cells);
     logIn();
@@ -301,8 +304,8 @@ TEST(Restart, SilencesTheAttentionGetters) {
 
 // A reset leaves the panel that is open open, and paints it at rest at once.
 TEST(PanelReset, RedrawsTheOpenPanelAtRest) {
-    DrillDeck deck({.steps = steps({R"(><key action="FLAP_LEVER.flap_lever" position="FLAP_3"/>)",
-                                    ">"})});
+    DrillDeck deck(
+        {.steps = steps({R"(><key action="FLAP_LEVER.flap_lever" position="FLAP_3"/>)", ">"})});
     deck.open("FLAP_LEVER");
     deck.moveTo({});
     deck.wait(settleSeconds);
