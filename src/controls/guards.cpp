@@ -29,7 +29,7 @@ void SwitchGuard::returnToStart() {
     confirmationProxy.confirmationReset();
     // The control that it opened over may have been found under the pointer.
     for (DisplayObject* sibling : parent()->children())
-        if (auto* control = dynamic_cast<PanelControl*>(sibling))
+        if (auto* control = dynamic_cast<PanelControl*>(sibling); control && control != this)
             control->off(Pointer::Out, this);
     MultiPositionSwitch::returnToStart();
 }
