@@ -131,6 +131,7 @@ const Moved moves[] = {
     {"continuous knob turned", "SERVICES", "ldg_elev", "1000", ""},
     {"continuous knob set by the drill", "WX_RADAR", "tilt", "", R"(user-set="10")"},
     {"QNH knob turned", "CAPT_EFIS", "qnhSelector", "", ""},
+    {"STD pressed", "CAPT_EFIS", "qnh_std", "", ""},
     {"lever moved", "FLAP_LEVER", "flap_lever", "FLAP_2", ""},
     {"lever set by the drill", "SPEED_BRAKES", "speedbrake", "", R"(user-set="FULL")"},
     {"gear lever moved", "GEAR_LEVER", "gear_lever", "GEAR_DOWN", ""},
@@ -340,6 +341,24 @@ TEST(Restart, GivesTheSystemDisplayBackToTheDrill) {
     trainee.operate("ECAM_SWITCHING", "hyd");
     EXPECT_EQ(pages.currentSDScreen(), "HYD");
     EXPECT_EQ(deck.step(), 1);
+}
+
+// A code typed on the transponder's keys, which work whatever the drill expects, goes with the
+// reset: the readout shows the standing code again.
+TEST(PanelReset, GivesTheTransponderItsStandingCode) {
+    DrillDeck deck;
+    deck.open("TRANSPONDER");
+    const QString readout = "panel:TRANSPONDER/transponderSettingDisplay";
+    const QStringList standing = deck.texts(readout);
+    for (const char* key : {"key1", "key2", "key3", "key4"})
+        deck.click(QString("panel:TRANSPONDER/") + key);
+    deck.wait(3);
+    ASSERT_NE(deck.texts(readout), standing);
+
+    deck.trainer().panelManager.resetAllPanels();
+    EXPECT_EQ(deck.texts(readout), standing);
+    deck.wait(3);
+    EXPECT_EQ(deck.texts(readout), standing);
 }
 
 } // namespace
