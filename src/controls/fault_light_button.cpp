@@ -13,6 +13,13 @@ constexpr QPointF lowerDots(-10.75, 7.55);
 TwoLightButton::TwoLightButton(ControlContext& context, const Drawing& draw, const QString& box)
     : PushButton(context, draw), squareBoxMc_(&child(box)) {}
 
+void TwoLightButton::returnToStart() {
+    PushButton::returnToStart();
+    showText1(false);
+    onEcamConditionalFunction_ = nullptr;
+    ecamValue_ = {};
+}
+
 void TwoLightButton::setText1(const QString& text, Colour colour, TextField* field) {
     upperOnColour_ = colour;
     PushButton::setText1(text, colour, field);

@@ -16,6 +16,8 @@ public:
 
     /// Shows the lower light as it stands, lit or not, and nothing more.
     void onCreate() override { select(selectedOn()); }
+    /// Both lights out, and no memo line waits for the button any more.
+    void returnToStart() override;
 
     void setTopTextField(TextField* field) { topTextField_ = field; }
     void setBottomTextField(TextField* field) { bottomTextField_ = field; }

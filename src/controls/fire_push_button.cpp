@@ -27,6 +27,12 @@ bool FirePushButton::nextPosition() {
     return MultiPositionSwitch::nextPosition();
 }
 
+void FirePushButton::returnToStart() {
+    off(Pointer::Up, this, &FirePushButton::onMouseUp);
+    off(Pointer::Out, this, &FirePushButton::onMouseUp);
+    MultiPositionSwitch::returnToStart();
+}
+
 bool FirePushButton::atRest() const {
     return currentLabel() == STATE_OFF || currentLabel() == STATE_ON;
 }

@@ -18,6 +18,9 @@ public:
 
     explicit FirePushButton(ControlContext& context);
 
+    /// Out, unlit and let go of.
+    void returnToStart() override;
+
     /// The fire light.
     void setSystemCommand(bool on) override;
     /// "true" or "on" shows the button released and lit under its open guard.

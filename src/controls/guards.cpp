@@ -25,6 +25,15 @@ void SwitchGuard::reset() {
     MultiPositionSwitch::reset();
 }
 
+void SwitchGuard::returnToStart() {
+    confirmationProxy.confirmationReset();
+    // The control that it opened over may have been found under the pointer.
+    for (DisplayObject* sibling : parent()->children())
+        if (auto* control = dynamic_cast<PanelControl*>(sibling); control && control != this)
+            control->off(Pointer::Out, this);
+    MultiPositionSwitch::returnToStart();
+}
+
 void SwitchGuard::confirmationReset() {
     confirmationProxy.confirmationReset();
     reset();
@@ -77,6 +86,11 @@ FirePushButtonGuard::FirePushButtonGuard(ControlContext& context)
 bool FirePushButtonGuard::holdsOpen() const {
     const auto* button = dynamic_cast<const FirePushButton*>(guardedControl());
     return userStatus || (button && !button->atRest());
+}
+
+void FirePushButtonGuard::returnToStart() {
+    userStatus = false;
+    SwitchGuard::returnToStart();
 }
 
 void FirePushButtonGuard::confirmationReset() {

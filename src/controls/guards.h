@@ -19,6 +19,8 @@ public:
 
     /// Closes the guard.
     void reset() override;
+    /// Closed, its confirmation withdrawn, and no longer waiting for the pointer to leave.
+    void returnToStart() override;
     /// Closes the guard too.
     void confirmationReset() override;
 
@@ -50,6 +52,8 @@ public:
     void onTargetPbMouseOut(const Event& event) override;
     /// Stays open over a button that is pushed in or out, as when a step expects it again.
     void confirmationReset() override;
+    /// Closes it over the button, which then rests too.
+    void returnToStart() override;
     bool setGuardPosition(bool isOpen);
 
     /// The drill has released the button below.

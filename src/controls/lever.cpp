@@ -14,7 +14,7 @@ Drawing over(std::span<const Lever::Detent> detents, void (*draw)(Clip&, double,
 
 Lever::Lever(ControlContext& context, const Drawing& draw, std::span<const Detent> detents,
              const QString& restDetent)
-    : PanelControl(context, draw) {
+    : PanelControl(context, draw), restDetent_(restDetent) {
     for (const Detent& detent : detents) {
         detentValues_.push_back(detent.y);
         detentLabels_.append(detent.label);
@@ -37,11 +37,23 @@ void Lever::leavePointerToParts() {
 }
 
 void Lever::selectDetent(const QString& label) {
+    if (placeHandle(label))
+        dispatch(LEVER_MOVED);
+}
+
+bool Lever::placeHandle(const QString& label) {
     const auto index = detentLabels_.indexOf(label);
-    if (index < 0)
-        return;
-    handle_->setY(detentValues_.at(index));
-    dispatch(LEVER_MOVED);
+    if (index >= 0)
+        handle_->setY(detentValues_.at(index));
+    return index >= 0;
+}
+
+void Lever::returnToStart() {
+    if (heldOn_)
+        heldOn_->off(this);
+    moved_ = false;
+    handle_->setAlpha(1);
+    placeHandle(restDetent_);
 }
 
 QString Lever::getSelectedDetent() const {
@@ -57,8 +69,9 @@ void Lever::onMouseDown(const PointerEvent& event) {
     if (!admits(event))
         return;
     gripOffset_ = fromStage(event.stagePos).y() - handle_->y();
-    stage()->on(Pointer::Move, this, &Lever::onMouseMoveStage);
-    stage()->on(Pointer::Up, this, &Lever::onMouseUpStage);
+    heldOn_ = stage();
+    heldOn_->on(Pointer::Move, this, &Lever::onMouseMoveStage);
+    heldOn_->on(Pointer::Up, this, &Lever::onMouseUpStage);
     handle_->setAlpha(dragAlpha_);
 }
 
@@ -88,6 +101,11 @@ EngineMasterSwitch::EngineMasterSwitch(ControlContext& context)
     leavePointerToParts();
     raiseWhenHovered();
     on(LEVER_RELEASED, this, &EngineMasterSwitch::onReleased);
+}
+
+void EngineMasterSwitch::returnToStart() {
+    Lever::returnToStart();
+    confirmationReset();
 }
 
 void EngineMasterSwitch::setEngineNumber(int number) {
@@ -143,6 +161,11 @@ void GearLever::onClose() {
 
 void GearLever::setPosition(const QString& position) {
     Lever::setPosition(position);
+    moveRod();
+}
+
+void GearLever::returnToStart() {
+    Lever::returnToStart();
     moveRod();
 }
 

@@ -5,6 +5,8 @@
 
 namespace a320 {
 
+class Stage;
+
 /// A control whose child `handle` is dragged up and down between detents.
 class Lever : public PanelControl,
               public ISystemCommand,
@@ -43,6 +45,9 @@ public:
     void onMouseMoveStage(const PointerEvent& event);
     void onMouseUpStage(const PointerEvent& event);
 
+    /// In the detent where it was made, and no longer held.
+    void returnToStart() override;
+
     QRectF localBounds() const override { return Clip::localBounds(); }
 
 protected:
@@ -61,9 +66,15 @@ protected:
     bool dragInDetents_ = false;
 
 private:
+    /// Says whether there is such a detent.
+    bool placeHandle(const QString& label);
+
     Clip* handle_ = nullptr;
     std::vector<double> detentValues_;
     QStringList detentLabels_;
+    const QString restDetent_;
+    /// The stage that follows the hand while the handle is held.
+    QPointer<Stage> heldOn_;
     double dragAlpha_ = 1;
     bool moved_ = false;
     double gripOffset_ = 0;
@@ -76,6 +87,8 @@ public:
     static constexpr Detent detents[] = {{ON, 0}, {OFF, 40}};
 
     explicit EngineMasterSwitch(ControlContext& context);
+
+    void returnToStart() override;
 
     void setEngineNumber(int number);
     /// A switch that the step does not expect fails its confirmation.
@@ -127,6 +140,7 @@ public:
     void onShow() override;
     void onClose() override;
     void setPosition(const QString& position) override;
+    void returnToStart() override;
 
 private:
     void moveRod();

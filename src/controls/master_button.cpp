@@ -26,6 +26,11 @@ MasterCautionWarningButton::MasterCautionWarningButton(ControlContext& context)
     textField2_ = &child<TextField>("mcwTxt2");
 }
 
+void MasterCautionWarningButton::returnToStart() {
+    PushButton::returnToStart();
+    showAlert(false);
+}
+
 void MasterCautionWarningButton::setAlertType(AlertType type) {
     alertType_ = type;
     alertColour_ = type == MASTER_WARNING ? Colours::RED : Colours::AMBER;

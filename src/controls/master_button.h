@@ -15,6 +15,9 @@ public:
 
     explicit MasterCautionWarningButton(ControlContext& context);
 
+    /// Silent and out.
+    void returnToStart() override;
+
     void setAlertType(AlertType type);
     /// An alert starts only once a sound has been chosen, and stopping it forgets the sound.
     void showAlert(bool on);

@@ -14,7 +14,8 @@ using Drawing = std::function<void(Clip&)>;
 
 /// The base of everything that the trainee can operate on a panel.
 ///
-/// Panels never call a control's lifecycle: the drill calls onCreate() once, when it binds it.
+/// Panels never call a control's lifecycle: the drill calls onCreate() once, when it binds it. A
+/// panel's own onCreate() gives each control back as the panel made it, by returnToStart().
 class PanelControl : public ManagedClip {
 public:
     enum Layout { LAYOUT_HORIZONTAL_LEFT_TO_RIGHT, LAYOUT_VERTICAL_BOTTOM_TO_TOP };
@@ -22,6 +23,12 @@ public:
     static constexpr Colour KEEP_COLOUR = 0xFFFFFFFF;
 
     void onCreate() override;
+
+    /// Puts the control where it rests when its panel is made, unlit, let go of and with any
+    /// confirmation withdrawn, at Restart and Close. It announces nothing, as nothing moved it.
+    /// Whether the trainee may work it, and its legends and limits, are left to the drill and to
+    /// the panel's set-up, which runs afterwards.
+    virtual void returnToStart() {}
 
     /// Whether the drill lets the trainee operate the control now.
     bool accessible() const { return accessible_; }

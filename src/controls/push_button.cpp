@@ -25,6 +25,13 @@ void PushButton::onCreate() {
     PanelControl::onCreate();
 }
 
+void PushButton::returnToStart() {
+    off(Pointer::Out, this, &PushButton::onMouseUp);
+    setScale(1);
+    unlightsAtRelease_ = true;
+    selectOff();
+}
+
 void PushButton::onMouseDown(const PointerEvent& event) {
     if (!admits(event))
         return;

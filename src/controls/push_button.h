@@ -10,6 +10,8 @@ public:
     PushButton(ControlContext& context, const Drawing& draw);
 
     void onCreate() override;
+    /// Unlit and released.
+    void returnToStart() override;
 
     virtual void selectOn() { selectedOn_ = true; }
     virtual void selectOff() { selectedOn_ = false; }

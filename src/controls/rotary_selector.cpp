@@ -31,9 +31,19 @@ void RotarySelector::onRelease() {
 }
 
 void RotarySelector::setSelectorGraphic(DisplayObject* graphic) {
+    // Each reset hands the same part over again, by then perhaps turned.
+    if (graphic && graphic != selectorGraphic_)
+        restRotation_ = graphic->rotation();
     selectorGraphic_ = graphic;
     if (graphic)
         initialDegrees_ = rotToDeg(graphic->parent()->rotation());
+}
+
+void RotarySelector::returnToStart() {
+    springTimer_.stop();
+    turnedWhileHeld_ = false;
+    if (selectorGraphic_)
+        selectorGraphic_->setRotation(restRotation_);
 }
 
 RotarySelector::Direction RotarySelector::directionAt(QPointF stagePos) const {
@@ -98,6 +108,11 @@ void AngularRotarySelector::rotate(Direction direction) {
     RotarySelector::rotate(direction);
 }
 
+void AngularRotarySelector::returnToStart() {
+    turnedTo_ = -1;
+    RotarySelector::returnToStart();
+}
+
 bool AngularRotarySelector::meets(double wanted) const {
     if (position() == wanted)
         return true;
@@ -131,6 +146,11 @@ void ContinuousRotarySelector::onMouseDown(const PointerEvent& event) {
 void ContinuousRotarySelector::onMouseUp() {
     holdTimer_.stop();
     repeatTimer_.stop();
+}
+
+void ContinuousRotarySelector::returnToStart() {
+    onMouseUp();
+    RotarySelector::returnToStart();
 }
 
 void ContinuousRotarySelector::onMouseOut() {

@@ -21,6 +21,9 @@ public:
     void setSystemCommand(bool) override {}
     void setUserCommand(const QString&) override {}
 
+    /// Turned as it was drawn, with no spring return to come.
+    void returnToStart() override;
+
 protected:
     enum Direction { ROTATE_DIRECTION_CLOCKWISE, ROTATE_DIRECTION_COUNTER_CLOCKWISE };
 
@@ -40,6 +43,8 @@ private:
 
     DisplayObject* selectorGraphic_ = nullptr;
     double initialDegrees_ = 0;
+    /// The turning part's own rotation when it was handed over, before anything turned it.
+    double restRotation_ = 0;
     bool springLoaded_ = false;
     /// Whether the press that is held, or was last, turned the knob.
     bool turnedWhileHeld_ = false;
@@ -66,6 +71,8 @@ public:
     /// A sprung knob also meets the angle it was turned to by this press, and its rest angle,
     /// where it always comes back to when let go.
     bool meets(double wanted) const override;
+
+    void returnToStart() override;
 
 protected:
     void onMouseDown(const PointerEvent& event) override;
@@ -118,6 +125,9 @@ public:
     /// At the key's value, or above it by one step at most: a knob may not stop on every value,
     /// and a wider window would let a key count far from its mark on a short scale.
     bool meets(double wanted) const override;
+
+    /// Also stops turning, if it was held.
+    void returnToStart() override;
 
 protected:
     void onMouseDown(const PointerEvent& event) override;

@@ -39,6 +39,12 @@ void MultiPositionSwitch::onCreate() {
     PanelControl::onCreate();
 }
 
+void MultiPositionSwitch::returnToStart() {
+    springTimer_.stop();
+    steppedTo_ = 0;
+    reset();
+}
+
 void MultiPositionSwitch::setDefaultPositionId(const QString& label) {
     if (const int frame = getFrameLabelIndex(label); gotoAndStop(frame))
         defaultPosition_ = frame;

@@ -12,6 +12,8 @@ class MultiPositionSwitch : public PanelControl,
                             public IPositionJudge {
 public:
     void onCreate() override;
+    /// On its default position, with no spring return to come.
+    void returnToStart() override;
 
     /// The switch returns to its default position shortly after it is let go.
     void setSpringLoaded(bool springLoaded) { springLoaded_ = springLoaded; }

@@ -61,6 +61,12 @@ void ThrustLever::onClose() {
     off(LEVER_RELEASED, this);
 }
 
+void ThrustLever::returnToStart() {
+    Lever::returnToStart();
+    confirmationReset();
+    moveComponents();
+}
+
 QString ThrustLever::position() const {
     const double y = handleGraphic().y();
     if (y < snapLimit || y > zeroPercentY)

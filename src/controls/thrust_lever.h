@@ -22,6 +22,8 @@ public:
 
     void onShow() override;
     void onClose() override;
+    /// In CLB, with its arm and gauge in line, its confirmation withdrawn.
+    void returnToStart() override;
 
     /// A detent's label, or between CLB and IDLE a percentage.
     QString position() const override;

@@ -2,14 +2,30 @@
 
 #include "art/plate.h"
 #include "art/ui.h"
+#include "controls/panel_control.h"
 #include "displays/display_groups.h"
+#include "displays/lcd_display.h"
 #include "panels/panel_manager.h"
 
 namespace a320 {
 
 void Panel::onCreate() {
     armCloseButton();
+    returnControlsToStart();
     configureControls();
+}
+
+void Panel::returnControlsToStart() {
+    for (DisplayObject* part : CoreHelper::getAllDisplayObjectChildren(*this)) {
+        if (auto* control = dynamic_cast<PanelControl*>(part)) {
+            control->returnToStart();
+        } else if (auto* readout = dynamic_cast<LcdDisplay*>(part)) {
+            // A readout shows what its knob or keypad gave it, on its first frame.
+            readout->gotoAndStop(1);
+            readout->onCreate();
+            readout->onShow();
+        }
+    }
 }
 
 void Panel::onShow() {

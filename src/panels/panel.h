@@ -17,6 +17,8 @@ public:
     /// set-up that the overview picture's copy gets, so it too stays within the panel.
     virtual void configureControls() {}
 
+    /// Puts every control and readout back where the panel made it, then sets them up: at each
+    /// reset the panel is again as when it was first created, whatever the trainee or a drill did.
     void onCreate() override;
     void onShow() override;
     /// Hides the panel and sends PANEL_CLOSING.
@@ -42,6 +44,7 @@ protected:
     PanelContext& context() const { return context_; }
 
 private:
+    void returnControlsToStart();
     void armCloseButton();
     void onCloseButton();
 

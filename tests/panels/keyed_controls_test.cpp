@@ -264,7 +264,8 @@ TEST(FireButton, PopsOutWhenThePressSlidesOff) {
     EXPECT_EQ(fire.guard(), SwitchGuard::GUARD_OPEN);
 }
 
-// Once the button is out, no later key on it, no Restart, closes the guard over it.
+// Once the button is out, no later key on it closes the guard over it. Restart puts the button
+// back in, and only then closes the guard.
 TEST(FireButton, KeepsItsGuardOpenOverAPoppedOutButton) {
     FireDeck fire(steps({fireKey, fireKey, ">"}));
     fire.liftGuard();
@@ -276,8 +277,8 @@ TEST(FireButton, KeepsItsGuardOpenOverAPoppedOutButton) {
     fire.deck.click("desk/btnRestart");
     awaitDrill(fire.deck);
     fire.deck.open("FIRE");
-    EXPECT_EQ(fire.button(), FirePushButton::STATE_OFF_POPPED_OUT);
-    EXPECT_EQ(fire.guard(), SwitchGuard::GUARD_OPEN);
+    EXPECT_EQ(fire.button(), FirePushButton::STATE_OFF);
+    EXPECT_EQ(fire.guard(), SwitchGuard::GUARD_CLOSED);
 }
 
 // A guard opens only for the control below it, and the table says so, so a drill's check warns

@@ -21,6 +21,12 @@ void AttentionGettersPanel::configureControls() {
         button->on(Pointer::Down, this, &AttentionGettersPanel::onPress);
 }
 
+void AttentionGettersPanel::onCreate() {
+    closeTimer_.stop();
+    alertState_.clear();
+    Panel::onCreate();
+}
+
 void AttentionGettersPanel::setAlertState(const QString& state) {
     alertState_ = state;
     if (state != NORMAL && state != LEVEL_2 && state != LEVEL_3)

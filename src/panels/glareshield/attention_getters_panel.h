@@ -21,6 +21,8 @@ public:
     explicit AttentionGettersPanel(PanelContext& context);
 
     void configureControls() override;
+    /// Also forgets an alert that was about to close the panel.
+    void onCreate() override;
 
     /// A button's alert comes on only if a sound has been chosen for it.
     void setAlertState(const QString& state);

@@ -74,12 +74,27 @@ void EcamSwitchingPanel::configureControls() {
 
 void EcamSwitchingPanel::onCreate() {
     using Self = EcamSwitchingPanel;
+    forgetTraineesChoice();
     Panel::onCreate();
     for (const PageKey& key : PANEL_BUTTON_DISPLAY_MAPPINGS)
         listenTo(child<PushButton>(key.name), &Self::onPageKeyDown, &Self::onPageKeyUp);
     listenTo(child<PushButton>("sts"), &Self::onStsDown, &Self::onStsUp);
     listenTo(child<PushButton>("all"), &Self::onAllDown, &Self::onAllUp);
     pageKeysArmed_ = allArmed_ = true;
+}
+
+void EcamSwitchingPanel::forgetTraineesChoice() {
+    if (std::exchange(curSelEcpButton_, nullptr))
+        userSelect({});
+    if (std::exchange(heldKey_, nullptr))
+        screenSwapOnMouseUp();
+    stsTimer_.stop();
+    allTimer_.stop();
+    stsButtonCount_ = FirstStatus;
+    isSetUserScreen_ = true;
+    pageAfterStatus_.clear();
+    count_ = 0;
+    defaultSelectedPanel_.clear();
 }
 
 // Sliding off a key does not release it, but letting go anywhere does: otherwise the pictures

@@ -8,7 +8,8 @@ namespace a320 {
 /// The ECAM control panel, whose keys choose what the system display shows.
 ///
 /// While a key is held the two ECAM pictures change places in depth, so that with one screen
-/// failed the system page shows for as long. All its state outlasts a reset.
+/// failed the system page shows for as long. Its inoperative mode outlasts a reset; what the
+/// trainee chose on it does not.
 class EcamSwitchingPanel : public Panel {
 public:
     explicit EcamSwitchingPanel(PanelContext& context);
@@ -37,6 +38,9 @@ public:
 private:
     using Handler = void (EcamSwitchingPanel::*)(const Event&);
 
+    /// Gives the system display back to the drill, lets go of a held key and starts STS and ALL
+    /// from their first page again.
+    void forgetTraineesChoice();
     void listenTo(PushButton& key, Handler press, Handler release);
     void beginHold(const Event& press);
     bool endHold(const Event& release);
