@@ -13,7 +13,7 @@ constexpr double updateInterval = 300;
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
     : library_(library), observer_(observer), db_(library), resumePoint_(library.stores),
-      offlineList_(library), downloads_(library, resumePoint_), updatedrills_(library),
+      offlineList_(library, records_), downloads_(library, resumePoint_), updatedrills_(library),
       downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
@@ -81,7 +81,7 @@ std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
         setRecords(list->offLineDownLoadedList);
-        offlineList_.keep(records_);
+        offlineList_.changed();
     }
 }
 
@@ -93,7 +93,7 @@ void OfflineDrills::addRecord(DownloadedDrillRecord record) {
     const auto added = records_.insert(place, std::move(record));
     for (auto later = added; later != records_.end(); ++later)
         later->index = static_cast<int>(later - records_.begin());
-    offlineList_.keep(records_);
+    offlineList_.changed();
 }
 
 void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {

@@ -6,15 +6,16 @@
 
 namespace a320 {
 
-OfflineListStore::OfflineListStore(Library& library)
-    : library_(library), maker_([this] { makeSlice(); }) {}
+OfflineListStore::OfflineListStore(Library& library,
+                                   const std::vector<DownloadedDrillRecord>& records)
+    : library_(library), records_(records), maker_([this] { makeSlice(); }) {}
 
-void OfflineListStore::keep(const std::vector<DownloadedDrillRecord>& records) {
+void OfflineListStore::changed() {
     if (maker_.running()) {
-        next_ = records;
+        changedSince_ = true;
         return;
     }
-    making_ = records;
+    making_ = records_;
     made_ = 0;
     text_ = {};
     makeSlice();
@@ -38,8 +39,8 @@ void OfflineListStore::makeSlice() {
     maker_.stop();
     library_.stores.setOffLineArrayText(text_.take());
     making_.clear();
-    if (next_)
-        keep(*std::exchange(next_, std::nullopt));
+    if (std::exchange(changedSince_, false))
+        changed();
 }
 
 } // namespace a320

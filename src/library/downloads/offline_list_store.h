@@ -13,10 +13,12 @@ namespace a320 {
 /// holds every drill in storage again, and the list is written anew from it.
 class OfflineListStore {
 public:
-    explicit OfflineListStore(Library& library);
+    /// Keeps the list that `records` holds, which must outlive this.
+    OfflineListStore(Library& library, const std::vector<DownloadedDrillRecord>& records);
 
-    /// The list to keep. A write under way finishes first, and the latest list follows it.
-    void keep(const std::vector<DownloadedDrillRecord>& records);
+    /// The list has changed. A write under way finishes first, and the list as it is then follows
+    /// it: one write may take many changes.
+    void changed();
 
     /// Made each frame.
     static constexpr std::size_t sliceOfDrills = 2000;
@@ -25,10 +27,12 @@ private:
     void makeSlice();
 
     Library& library_;
+    const std::vector<DownloadedDrillRecord>& records_;
+    /// The list as it was when the write began.
     std::vector<DownloadedDrillRecord> making_;
     std::size_t made_ = 0;
     JsonArrayText text_;
-    std::optional<std::vector<DownloadedDrillRecord>> next_;
+    bool changedSince_ = false;
     FrameTicker maker_;
 };
 
