@@ -30,6 +30,8 @@ QVariant text(const QString& value) {
 /// What a frame may spend on bringing the record in line with storage: a row or folder looked at
 /// costs 1, a drill recorded again 4.
 constexpr int restoreBudget = 2000;
+/// Read each frame by getData().
+constexpr int sliceOfRecords = 5000;
 constexpr int insertCost = 4;
 
 /// The drill folder that a main file's path within application storage names.
@@ -375,21 +377,33 @@ void DatabaseManager::writePlaces(const std::vector<DrillRecord>& drills) const 
 }
 
 void DatabaseManager::getData() {
-    later([this] {
-        urlArray_ = readRecords();
+    queue([this, read = std::make_shared<std::vector<DownloadedDrillRecord>>()] {
+        if (readRecords(*read, sliceOfRecords))
+            return false;
+        urlArray_ = std::move(*read);
         if (!urlArray_.empty())
             dispatch(account::CustomEvent(account::DownloadedList{urlArray_}));
+        return true;
     });
 }
 
 std::vector<DownloadedDrillRecord> DatabaseManager::readRecords() const {
+    std::vector<DownloadedDrillRecord> records;
+    readRecords(records, std::numeric_limits<int>::max());
+    return records;
+}
+
+bool DatabaseManager::readRecords(std::vector<DownloadedDrillRecord>& records, int count) const {
+    const qint64 after =
+        records.empty() ? std::numeric_limits<qint64>::min() : records.back().selectedDrill;
     QSqlQuery row =
         run("SELECT isSelected, id, refID, name, system, f_phase, selectedIndx, xml_url "
-            "FROM user_download_status ORDER BY selectedIndx");
-    std::vector<DownloadedDrillRecord> records;
-    while (row.next())
+            "FROM user_download_status WHERE selectedIndx > ? ORDER BY selectedIndx LIMIT ?",
+            {after, count});
+    int read = 0;
+    for (; row.next(); ++read)
         records.push_back(recordOf(row, static_cast<int>(records.size())));
-    return records;
+    return read == count;
 }
 
 DownloadedDrillRecord DatabaseManager::recordOf(const QSqlQuery& row, int n) const {

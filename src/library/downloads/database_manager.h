@@ -47,7 +47,8 @@ public:
     /// Gives each recorded drill the place that its name has in this list, and those that the list
     /// lacks the places after its end. Then calls getData().
     void updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills);
-    /// Sends the recorded drills in catalogue order, if there are any.
+    /// Sends the recorded drills in catalogue order, if there are any. They are read a slice a
+    /// frame.
     void getData();
 
     const std::vector<DownloadedDrillRecord>& urlArray() const { return urlArray_; }
@@ -78,6 +79,9 @@ private:
                 const QString& mainFile) const;
     std::optional<QString> relative(const QString& mainFile) const;
     std::vector<DownloadedDrillRecord> readRecords() const;
+    /// Reads on after the last record up to `count` more, in catalogue order; true when there may
+    /// be more.
+    bool readRecords(std::vector<DownloadedDrillRecord>& records, int count) const;
     /// The record of the row at which the query stands, as the n-th of the list.
     DownloadedDrillRecord recordOf(const QSqlQuery& row, int n) const;
     /// Puts the record in its place in urlArray_, and gives it as it is there.

@@ -4,6 +4,8 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/downloads/storage_names.h"
 
+#include <QDirIterator>
+
 namespace a320 {
 namespace {
 
@@ -48,6 +50,7 @@ const std::vector<DrillRecord>& OfflineDrills::drills() const {
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
     records_ = std::move(records);
     names_.clear();
+    names_.reserve(static_cast<qsizetype>(records_.size()));
     for (const DownloadedDrillRecord& record : records_) {
         names_.insert(record.name);
         owners_[record.name] = record.id;
@@ -66,10 +69,15 @@ bool OfflineDrills::refuses(const ListedDrill& drill) const {
 
 std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
     const QString directory = library_.platform.storage.directory();
+    // One look at the folder costs much less than one at each drill's main file.
+    QSet<QString> folders;
+    for (QDirIterator folder(directory, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+         folder.hasNext();)
+        folders.insert(folder.nextFileInfo().fileName());
     std::vector<DownloadedDrillRecord> records;
     for (DownloadedDrillRecord record : library_.stores.offLineArray()) {
         const auto path = relativeMainFile(directory, record.xml_url);
-        if (!path || !QFileInfo(library_.platform.storage.path(*path)).isFile())
+        if (!path || !folders.contains(path->section('/', 0, 0)))
             continue;
         record.xml_url = library_.platform.storage.path(*path);
         record.index = static_cast<int>(records.size());

@@ -36,7 +36,7 @@ private:
     void saveAccount(const Credentials& account, const DrillList& list, AccountDraft draft);
     const std::vector<DrillRecord>& drills() const;
     void setRecords(std::vector<DownloadedDrillRecord> records);
-    /// The offline list as last kept, without the drills whose main file is missing.
+    /// The offline list as last kept, without the drills whose folder is missing.
     std::vector<DownloadedDrillRecord> storedOfflineList() const;
     void onDatabaseEvent(const account::CustomEvent& event);
     /// Takes a drill that has just been recorded into the list, in its place.
