@@ -1,18 +1,27 @@
 #include "library/downloads/resume_point.h"
 
-#include <QCryptographicHash>
 #include <ranges>
 
 namespace a320 {
 namespace {
 
-/// Each drill's name is hashed with the digest of those before it, so that a digest can be
-/// carried on from the last one made.
-QByteArray chained(const QByteArray& before, const QString& name) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(before);
-    hash.addData(name.toUtf8());
-    return hash.result();
+constexpr quint64 fnvOffset = 14695981039346656037ULL;
+constexpr quint64 fnvPrime = 1099511628211ULL;
+
+/// FNV-1a of 64 bits, fed each name's length and then its characters: its state is the digest of
+/// all the names so far, so that a digest is carried on from the last one at the cost of the
+/// names added. It tells an order changed by mistake, which is all it must do.
+quint64 chained(quint64 before, const QString& name) {
+    quint64 hash = before;
+    const auto feed = [&hash](quint64 unit) {
+        for (int byte = 0; byte < 2; ++byte)
+            hash = (hash ^ ((unit >> (8 * byte)) & 0xFF)) * fnvPrime;
+    };
+    feed(static_cast<quint64>(name.size()));
+    feed(static_cast<quint64>(name.size()) >> 16);
+    for (const QChar character : name)
+        feed(character.unicode());
+    return hash;
 }
 
 } // namespace
@@ -20,19 +29,19 @@ QByteArray chained(const QByteArray& before, const QString& name) {
 void ResumePoint::accept(std::shared_ptr<const DrillList> list) {
     list_ = std::move(list);
     madeOver_ = 0;
-    made_.clear();
+    made_ = fnvOffset;
     const int count = stores_.downLoadedDrillCount();
     if (count == 0)
         return;
-    const bool alike = count <= std::ssize(list_->drills) &&
-                       (stores_.downLoadedDrillDigest()
-                            ? *stores_.downLoadedDrillDigest() == digestOf(count).toHex()
-                            : startsAsStored(count));
+    const bool alike =
+        count <= std::ssize(list_->drills) &&
+        (stores_.downLoadedDrillDigest() ? *stores_.downLoadedDrillDigest() == digestOf(count)
+                                         : startsAsStored(count));
     // The point says that all before it is done, which a new order makes untrue.
     if (alike)
-        stores_.setDownLoadedDrillCount(count, digestOf(count).toHex());
+        stores_.setDownLoadedDrillCount(count, digestOf(count));
     else
-        stores_.setDownLoadedDrillCount(0, digestOf(0).toHex());
+        stores_.setDownLoadedDrillCount(0, digestOf(0));
 }
 
 bool ResumePoint::startsAsStored(int count) const {
@@ -47,17 +56,17 @@ void ResumePoint::moveTo(int index) {
     // A drill of a catalogue that has given way to another moves no digest of it.
     if (!list_ || index < 0 || index > std::ssize(list_->drills))
         return stores_.setDownLoadedDrillCount(index, std::nullopt);
-    stores_.setDownLoadedDrillCount(index, digestOf(index).toHex());
+    stores_.setDownLoadedDrillCount(index, digestOf(index));
 }
 
 QByteArray ResumePoint::digestOf(int count) {
     if (count < madeOver_) {
         madeOver_ = 0;
-        made_.clear();
+        made_ = fnvOffset;
     }
     for (; madeOver_ < count; ++madeOver_)
         made_ = chained(made_, list_->drills[madeOver_].name);
-    return made_;
+    return QByteArray::number(made_, 16);
 }
 
 } // namespace a320

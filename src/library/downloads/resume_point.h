@@ -20,8 +20,8 @@ public:
     void moveTo(int index);
 
 private:
-    /// The digest of the first `count` drills of the catalogue, from the one last made where it
-    /// can be.
+    /// The digest of the first `count` drills of the catalogue, as text, carried on from the one
+    /// last made where it can be.
     QByteArray digestOf(int count);
     /// Whether the stored catalogue, of a store from before the digest, starts as this one.
     bool startsAsStored(int count) const;
@@ -30,7 +30,7 @@ private:
     std::shared_ptr<const DrillList> list_;
     /// The last digest made, and of how many drills.
     int madeOver_ = 0;
-    QByteArray made_;
+    quint64 made_ = 0;
 };
 
 } // namespace a320
