@@ -14,7 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <ctime>
-#include <ranges>
+#include <span>
 
 namespace a320 {
 namespace {
@@ -144,7 +144,8 @@ private:
             insert.prepare("INSERT INTO user_download_status (selectedIndx, isSelected, name, id, "
                            "refID, system, f_phase, created_date, xml_url) "
                            "VALUES (?, 'true', ?, ?, ?, ?, ?, '', ?)");
-            for (const DrillRecord& drill : drills | std::views::take(count)) {
+            for (const DrillRecord& drill :
+                 std::span(drills).first(std::min<std::size_t>(count, drills.size()))) {
                 const QString mainFile = storedMainFile(drill.name);
                 QDir().mkpath(QFileInfo(storage(mainFile)).path());
                 QFile file(storage(mainFile));

@@ -1,6 +1,6 @@
 #include "library/downloads/resume_point.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace a320 {
 namespace {
@@ -47,9 +47,10 @@ void ResumePoint::accept(std::shared_ptr<const DrillList> list) {
 bool ResumePoint::startsAsStored(int count) const {
     const std::vector<DrillRecord> stored = stores_.dataArr();
     return count <= std::ssize(stored) &&
-           std::ranges::equal(stored | std::views::take(count),
-                              list_->drills | std::views::take(count), {}, &DrillRecord::name,
-                              &DrillRecord::name);
+           std::equal(stored.begin(), stored.begin() + count, list_->drills.begin(),
+                      [](const DrillRecord& first, const DrillRecord& second) {
+                          return first.name == second.name;
+                      });
 }
 
 void ResumePoint::moveTo(int index) {
