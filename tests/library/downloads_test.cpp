@@ -433,6 +433,122 @@ TEST_F(Download, StoredDrillsAreFoundByNameAfterTheListIsReordered) {
     EXPECT_THAT(rows(), ElementsAre("New*", "B*", "A*", "Withdrawn*"));
 }
 
+TEST_F(Download, DownloadAllResumesOnlyWhileTheDrillsBeforeItsPointKeepTheirOrder) {
+    const auto moveTo = [](std::size_t from, std::size_t to) {
+        return [=](std::vector<DrillService::Drill>& drills) {
+            const DrillService::Drill drill = drills[from];
+            drills.erase(drills.begin() + static_cast<std::ptrdiff_t>(from));
+            drills.insert(drills.begin() + static_cast<std::ptrdiff_t>(to), drill);
+        };
+    };
+    const struct {
+        const char* change;
+        std::function<void(std::vector<DrillService::Drill>&)> reorder;
+        /// The ids asked for by the next Download all.
+        const char* fetched;
+    } cases[] = {
+        {"none", [](auto&) {}, "2345"},
+        {"behind the point", moveTo(4, 3), "2354"},
+        {"before the point", moveTo(1, 0), "21345"},
+        {"a drill added in front",
+         [&](auto& drills) {
+             addDrills({"F"});
+             moveTo(5, 0)(drills);
+         },
+         "612345"},
+    };
+    for (const bool keptDigest : {true, false}) {
+        for (const auto& change : cases) {
+            SCOPED_TRACE(testing::Message() << change.change << (keptDigest ? "" : ", no digest"));
+            deck.reset();
+            QDir(folder.filePath("a320-trainer")).removeRecursively();
+            service.drills.clear();
+            addDrills({"A", "B", "C", "D", "E"});
+            // Killed while C is under way: B is the last drill in.
+            const QString trainerFolder = folder.filePath("a320-trainer");
+            std::map<QString, QByteArray> left;
+            service.onRequest = [&] {
+                if (left.empty() && service.requests.back().path().endsWith("/C1.xml")) {
+                    for (const QString& file : filesBelow(trainerFolder))
+                        left[file] = readFile(trainerFolder + '/' + file);
+                }
+            };
+            logIn();
+            downloadAll();
+            deck.reset();
+            service.onRequest = {};
+            QDir(trainerFolder).removeRecursively();
+            for (const auto& [file, content] : left)
+                writeFile(trainerFolder + '/' + file, content);
+            {
+                Platform platform(options.settings, options.runtime);
+                AccountStores stores(platform.stores);
+                ASSERT_EQ(stores.downLoadedDrillCount(), 1);
+                ASSERT_TRUE(stores.downLoadedDrillDigest());
+                // As a store from before the digest was kept.
+                if (!keptDigest)
+                    stores.setDownLoadedDrillCount(1, std::nullopt);
+            }
+            change.reorder(service.drills);
+            start();
+            deck->wait(1);
+            fetched();
+            downloadAll();
+            EXPECT_EQ(fetched(), change.fetched);
+            deck.reset();
+            // Once looked at, the point has its digest, so that the stored list is not read again.
+            Platform platform(options.settings, options.runtime);
+            EXPECT_TRUE(AccountStores(platform.stores).downLoadedDrillDigest());
+        }
+    }
+}
+
+TEST_F(Download, OverManyDrillsARecordThatAKillLostComesBackAndOneWhoseFolderIsGoneGoes) {
+    // More drills than a frame looks at.
+    constexpr int count = 2500;
+    for (int drill = 0; drill < count; ++drill)
+        service.addDrill({.name = "Drill " + QString::number(drill), .system = "HYD"});
+    logIn();
+    deck.reset();
+    {
+        Platform platform(options.settings, options.runtime);
+        AccountStores stores(platform.stores);
+        std::vector<DownloadedDrillRecord> records;
+        for (const DrillRecord& drill : stores.dataArr()) {
+            const QString mainFile = drill.name + '/' + drill.name + ".xml";
+            writeFile(storage(mainFile), "<drill><files/></drill>");
+            // The last drill was installed, and the kill came before its row.
+            if (drill.index < count - 1)
+                records.push_back({drill, drill.index, mainFile});
+        }
+        stores.setOffLineArray(records);
+    }
+    query(QString("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                  "INSERT INTO user_download_status (selectedIndx, isSelected, name, id, refID, "
+                  "system, f_phase, created_date, xml_url) SELECT i, 'true', 'Drill ' || i, i + 1, "
+                  "'', 'HYD', '', '', 'Drill ' || i || '/Drill ' || i || '.xml' FROM n")
+              .arg(count - 2));
+    // A folder that went while the trainer was not running.
+    QDir(storage("Drill 2400")).removeRecursively();
+    ASSERT_EQ(query("SELECT COUNT(*) FROM user_download_status"), QStringList{"2499"});
+
+    service.setReachable(false);
+    start();
+    deck->wait(3);
+    EXPECT_THAT(query("SELECT COUNT(*), MAX(selectedIndx) FROM user_download_status"),
+                ElementsAre("2499|2499"));
+    EXPECT_THAT(query("SELECT selectedIndx, id, system, xml_url FROM user_download_status "
+                      "WHERE name IN ('Drill 2400', 'Drill 2499')"),
+                ElementsAre("2499|2500|HYD|Drill 2499/Drill 2499.xml"));
+    deck.reset();
+    Platform platform(options.settings, options.runtime);
+    const std::vector<DownloadedDrillRecord> kept = AccountStores(platform.stores).offLineArray();
+    ASSERT_EQ(kept.size(), 2499U);
+    EXPECT_EQ(kept.back().name, "Drill 2499");
+    EXPECT_EQ(kept.back().index, 2498);
+    EXPECT_EQ(kept.back().xml_url, "Drill 2499/Drill 2499.xml");
+}
+
 TEST_F(Download, OnIosTheBundledVideosAreCopiedToo) {
     options.runtime.platformCode = "IOS";
     options.runtime.dataDirectory = folder.filePath("data");

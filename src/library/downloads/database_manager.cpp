@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/pending_work.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -26,10 +27,45 @@ QVariant text(const QString& value) {
     return value.isNull() ? QString("") : value;
 }
 
+/// What a frame may spend on bringing the record in line with storage: a row or folder looked at
+/// costs 1, a drill recorded again 4.
+constexpr int restoreBudget = 2000;
+/// Read each frame by getData().
+constexpr int sliceOfRecords = 5000;
+constexpr int insertCost = 4;
+
+/// The drill folder that a main file's path within application storage names.
+QString folderOf(const QString& mainFile) {
+    return mainFile.section('/', 0, 0);
+}
+
 } // namespace
 
+/// Where the record's bringing in line with storage stands.
+struct DatabaseManager::Restore {
+    enum class Step { Rows, Folders, Records, Inserts, Done };
+    struct Found {
+        ListedDrill drill;
+        int place = 0;
+        QString mainFile;
+    };
+
+    Step step = Step::Rows;
+    qint64 lastUid = -1;
+    /// The folders of the drills that rows record.
+    QSet<QString> recorded;
+    std::optional<QDirIterator> folders;
+    /// Folders that hold a main file and that no row records.
+    QSet<QString> unrecorded;
+    std::vector<Found> found;
+    std::size_t nextFound = 0;
+};
+
 DatabaseManager::DatabaseManager(Library& library)
-    : library_(library), connection_(QUuid::createUuid().toString()) {
+    : library_(library), connection_(QUuid::createUuid().toString()), slicer_([this] {
+          slicer_.stop();
+          runJobs();
+      }) {
     later([this] { open(); });
 }
 
@@ -38,12 +74,33 @@ DatabaseManager::~DatabaseManager() {
 }
 
 void DatabaseManager::later(std::function<void()> statements) {
+    queue([statements = std::move(statements)] {
+        statements();
+        return true;
+    });
+}
+
+void DatabaseManager::queue(Job job) {
+    jobs_.push_back(std::move(job));
     QMetaObject::invokeMethod(
         this,
-        [statements = std::move(statements), work = std::make_shared<PendingWork>()] {
-            runHandler(statements);
+        [this, work = std::make_shared<PendingWork>()] {
+            // A job that waits for the next frame is not to be hurried.
+            if (!slicer_.running())
+                runJobs();
         },
         Qt::QueuedConnection);
+}
+
+void DatabaseManager::runJobs() {
+    while (!jobs_.empty()) {
+        bool done = true;
+        // A job that fails is done.
+        runHandler([&] { done = jobs_.front()(); });
+        if (!done)
+            return slicer_.start();
+        jobs_.pop_front();
+    }
 }
 
 QSqlQuery DatabaseManager::run(const QString& statement, const QVariantList& values) const {
@@ -72,7 +129,7 @@ void DatabaseManager::open() {
             throw Error("DatabaseManager: cannot make " + storage.path(databaseName));
     }
     // A full disk must not keep the drills that are recorded already from the offline list.
-    runHandler([this] { restore(); });
+    queue([this, restoring = std::make_shared<Restore>()] { return restore(*restoring); });
     getData();
 }
 
@@ -113,31 +170,107 @@ std::optional<QString> DatabaseManager::relative(const QString& mainFile) const 
     return path;
 }
 
-void DatabaseManager::restore() const {
+bool DatabaseManager::restore(Restore& restore) const {
+    using enum Restore::Step;
+    int budget = restoreBudget;
+    while (budget > 0 && restore.step != Done) {
+        switch (restore.step) {
+        case Rows:
+            checkRows(restore, budget);
+            break;
+        case Folders:
+            checkFolders(restore, budget);
+            break;
+        case Records:
+            findRecords(restore);
+            break;
+        case Inserts:
+            insertFound(restore, budget);
+            break;
+        case Done:
+            break;
+        }
+    }
+    return restore.step == Done;
+}
+
+void DatabaseManager::checkRows(Restore& restore, int& budget) const {
     run("BEGIN");
     auto undo = qScopeGuard([this] { QSqlDatabase::database(connection_).rollback(); });
-    QSqlQuery row = run("SELECT uid, xml_url FROM user_download_status");
-    std::vector<std::pair<qint64, std::optional<QString>>> rows;
+    QSqlQuery row =
+        run("SELECT uid, xml_url FROM user_download_status WHERE uid > ? ORDER BY uid LIMIT ?",
+            {restore.lastUid, budget});
+    std::vector<std::pair<qint64, QString>> rows;
     while (row.next())
-        rows.emplace_back(row.value(0).toLongLong(), relative(row.value(1).toString()));
-    for (const auto& [uid, path] : rows) {
-        if (path)
-            run("UPDATE user_download_status SET xml_url = ? WHERE uid = ?", {*path, uid});
-        else
+        rows.emplace_back(row.value(0).toLongLong(), row.value(1).toString());
+    for (const auto& [uid, recorded] : rows) {
+        restore.lastUid = uid;
+        if (const auto path = relative(recorded)) {
+            restore.recorded.insert(folderOf(*path));
+            if (*path != recorded)
+                run("UPDATE user_download_status SET xml_url = ? WHERE uid = ?", {*path, uid});
+        } else {
             run("DELETE FROM user_download_status WHERE uid = ?", {uid});
-    }
-    // The offline list knows each drill's place and id; the catalogue knows those that a kill
-    // kept from either record.
-    for (const DownloadedDrillRecord& record : library_.stores.offLineArray()) {
-        if (const auto path = relative(record.xml_url))
-            insert(record, record.selectedDrill, {}, *path);
-    }
-    for (const DrillRecord& drill : library_.stores.dataArr()) {
-        if (const auto path = relative(storedMainFile(drill.name)))
-            insert(drill, drill.index, {}, *path);
+        }
     }
     run("COMMIT");
     undo.dismiss();
+    if (std::ssize(rows) < budget) {
+        restore.step = Restore::Step::Folders;
+        restore.folders.emplace(library_.platform.storage.directory(),
+                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    budget -= static_cast<int>(rows.size()) + 1;
+}
+
+void DatabaseManager::checkFolders(Restore& restore, int& budget) const {
+    const ApplicationStorage& storage = library_.platform.storage;
+    for (; budget > 0 && restore.folders->hasNext(); --budget) {
+        const QString name = restore.folders->nextFileInfo().fileName();
+        if (!restore.recorded.contains(name) &&
+            QFileInfo(storage.path(name + '/' + name + ".xml")).isFile())
+            restore.unrecorded.insert(name);
+    }
+    if (!restore.folders->hasNext()) {
+        restore.folders.reset();
+        restore.recorded.clear();
+        restore.step = restore.unrecorded.isEmpty() ? Restore::Step::Done : Restore::Step::Records;
+    }
+}
+
+void DatabaseManager::findRecords(Restore& restore) const {
+    // Only now, as few starts find such a folder, are the stored lists read. The offline list
+    // knows each drill's place and id; the catalogue knows those that a kill kept from either
+    // record.
+    const QString directory = library_.platform.storage.directory();
+    for (const DownloadedDrillRecord& record : library_.stores.offLineArray()) {
+        const auto path = relativeMainFile(directory, record.xml_url);
+        if (path && restore.unrecorded.remove(folderOf(*path)))
+            restore.found.push_back({record, record.selectedDrill, *path});
+    }
+    if (!restore.unrecorded.isEmpty()) {
+        for (const DrillRecord& drill : library_.stores.dataArr()) {
+            const QString mainFile = storedMainFile(drill.name);
+            if (restore.unrecorded.remove(folderOf(mainFile)))
+                restore.found.push_back({drill, drill.index, mainFile});
+        }
+    }
+    restore.unrecorded.clear();
+    restore.step = Restore::Step::Inserts;
+}
+
+void DatabaseManager::insertFound(Restore& restore, int& budget) const {
+    run("BEGIN");
+    auto undo = qScopeGuard([this] { QSqlDatabase::database(connection_).rollback(); });
+    for (; budget > 0 && restore.nextFound < restore.found.size(); budget -= insertCost) {
+        const Restore::Found& found = restore.found[restore.nextFound++];
+        if (relative(found.mainFile))
+            insert(found.drill, found.place, {}, found.mainFile);
+    }
+    run("COMMIT");
+    undo.dismiss();
+    if (restore.nextFound == restore.found.size())
+        restore.step = Restore::Step::Done;
 }
 
 bool DatabaseManager::insert(const ListedDrill& drill, int place, const QString& created,
@@ -177,22 +310,37 @@ void DatabaseManager::loginDetails(const Credentials& account) {
 }
 
 void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created,
-                              const QString& mainFile, std::function<void(bool recorded)> done) {
+                              const QString& mainFile, std::function<void(const Recorded&)> done) {
     later([=, this] {
-        bool recorded = false;
+        Recorded result;
         auto report = qScopeGuard([&] {
             if (done)
-                done(recorded);
+                done(result);
         });
         const auto path = relativeMainFile(library_.platform.storage.directory(), mainFile);
         if (!path)
             throw Error("DatabaseManager: " + mainFile + " lies outside application storage");
         const bool inserted =
             insert(drill, drill.index, created.toUTC().toString(Qt::ISODate), *path);
-        recorded = true;
-        if (inserted)
-            getData();
+        result.recorded = true;
+        if (!inserted)
+            return;
+        QSqlQuery row =
+            run("SELECT isSelected, id, refID, name, system, f_phase, selectedIndx, xml_url "
+                "FROM user_download_status WHERE uid = last_insert_rowid()");
+        if (!row.next())
+            throw Error("DatabaseManager: the row of " + drill.name + " cannot be read back");
+        result.added = addToList(recordOf(row, 0));
     });
+}
+
+const DownloadedDrillRecord& DatabaseManager::addToList(DownloadedDrillRecord record) {
+    const auto place = std::ranges::upper_bound(urlArray_, record.selectedDrill, {},
+                                                &DownloadedDrillRecord::selectedDrill);
+    const auto at = urlArray_.insert(place, std::move(record));
+    for (auto later = at; later != urlArray_.end(); ++later)
+        later->index = static_cast<int>(later - urlArray_.begin());
+    return *at;
 }
 
 void DatabaseManager::updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills) {
@@ -229,30 +377,45 @@ void DatabaseManager::writePlaces(const std::vector<DrillRecord>& drills) const 
 }
 
 void DatabaseManager::getData() {
-    later([this] {
-        urlArray_ = readRecords();
+    queue([this, read = std::make_shared<std::vector<DownloadedDrillRecord>>()] {
+        if (readRecords(*read, sliceOfRecords))
+            return false;
+        urlArray_ = std::move(*read);
         if (!urlArray_.empty())
             dispatch(account::CustomEvent(account::DownloadedList{urlArray_}));
+        return true;
     });
 }
 
 std::vector<DownloadedDrillRecord> DatabaseManager::readRecords() const {
+    std::vector<DownloadedDrillRecord> records;
+    readRecords(records, std::numeric_limits<int>::max());
+    return records;
+}
+
+bool DatabaseManager::readRecords(std::vector<DownloadedDrillRecord>& records, int count) const {
+    const qint64 after =
+        records.empty() ? std::numeric_limits<qint64>::min() : records.back().selectedDrill;
     QSqlQuery row =
         run("SELECT isSelected, id, refID, name, system, f_phase, selectedIndx, xml_url "
-            "FROM user_download_status ORDER BY selectedIndx");
-    std::vector<DownloadedDrillRecord> records;
-    while (row.next()) {
-        records.push_back({{.index = static_cast<int>(records.size()),
-                            .isSelected = row.value(0).toString() == "true",
-                            .id = row.isNull(1) ? DrillId() : DrillId(row.value(1).toLongLong()),
-                            .refID = row.value(2).toString(),
-                            .name = row.value(3).toString(),
-                            .system = row.value(4).toString(),
-                            .f_phase = row.value(5).toString()},
-                           row.value(6).toInt(),
-                           library_.platform.storage.path(row.value(7).toString())});
-    }
-    return records;
+            "FROM user_download_status WHERE selectedIndx > ? ORDER BY selectedIndx LIMIT ?",
+            {after, count});
+    int read = 0;
+    for (; row.next(); ++read)
+        records.push_back(recordOf(row, static_cast<int>(records.size())));
+    return read == count;
+}
+
+DownloadedDrillRecord DatabaseManager::recordOf(const QSqlQuery& row, int n) const {
+    return {{.index = n,
+             .isSelected = row.value(0).toString() == "true",
+             .id = row.isNull(1) ? DrillId() : DrillId(row.value(1).toLongLong()),
+             .refID = row.value(2).toString(),
+             .name = row.value(3).toString(),
+             .system = row.value(4).toString(),
+             .f_phase = row.value(5).toString()},
+            row.value(6).toInt(),
+            library_.platform.storage.path(row.value(7).toString())};
 }
 
 } // namespace a320

@@ -1,6 +1,7 @@
 #include "library/downloads/drill_downloader.h"
 
 #include "library/downloads/incoming_drill.h"
+#include "library/downloads/resume_point.h"
 #include "library/downloads/storage_names.h"
 #include "platform/log.h"
 #include "platform/xml.h"
@@ -118,7 +119,7 @@ bool Downloads::mayStore() const {
 }
 
 void Downloads::onStored(const ListedDrill& drill) {
-    library_.stores.setDownLoadedDrillCount(drill.index);
+    resumePoint_.moveTo(drill.index);
 }
 
 } // namespace a320

@@ -7,6 +7,7 @@
 namespace a320 {
 
 class IncomingDrill;
+class ResumePoint;
 
 /// Fetches one drill at a time into application storage: its main file, then each component.
 /// It answers with an account::CustomEvent that carries a DownloadResult.
@@ -54,11 +55,14 @@ private:
 /// First downloads. They need the database that will record them, and mark where to resume.
 class Downloads : public DrillDownloader {
 public:
-    explicit Downloads(Library& library) : DrillDownloader(library) {}
+    Downloads(Library& library, ResumePoint& resumePoint)
+        : DrillDownloader(library), resumePoint_(resumePoint) {}
 
 private:
     bool mayStore() const override;
     void onStored(const ListedDrill& drill) override;
+
+    ResumePoint& resumePoint_;
 };
 
 /// Fetches a changed drill again.

@@ -4,25 +4,19 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/downloads/storage_names.h"
 
+#include <QDirIterator>
+
 namespace a320 {
 namespace {
 
 constexpr double updateInterval = 300;
 
-/// Whether both lists start with the same `count` drills.
-bool startAlike(const std::vector<DrillRecord>& first, const std::vector<DrillRecord>& second,
-                int count) {
-    const auto difference =
-        std::ranges::mismatch(first, second, {}, &DrillRecord::name, &DrillRecord::name);
-    return difference.in1 - first.begin() >= count;
-}
-
 } // namespace
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
-    : library_(library), observer_(observer), db_(library), downloads_(library),
-      updatedrills_(library), downloadChain_(downloads_, observer),
-      updateChain_(updatedrills_, observer),
+    : library_(library), observer_(observer), db_(library), resumePoint_(library.stores),
+      offlineList_(library, records_), downloads_(library, resumePoint_), updatedrills_(library),
+      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
     IncomingDrill::recover(library.platform.storage);
     setRecords(storedOfflineList());
@@ -31,10 +25,7 @@ OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
 
 void OfflineDrills::accept(const Credentials& account, std::shared_ptr<const DrillList> list,
                            AccountDraft draft) {
-    AccountStores& stores = library_.stores;
-    // The resume point says that all before it is done, which a new order makes untrue.
-    if (!startAlike(stores.dataArr(), list->drills, stores.downLoadedDrillCount()))
-        stores.setDownLoadedDrillCount(0);
+    resumePoint_.accept(list);
     list_ = std::move(list);
     db_.checkLoggedIn(account);
     db_.updatePlaces({list_, &list_->drills});
@@ -59,6 +50,7 @@ const std::vector<DrillRecord>& OfflineDrills::drills() const {
 void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
     records_ = std::move(records);
     names_.clear();
+    names_.reserve(static_cast<qsizetype>(records_.size()));
     for (const DownloadedDrillRecord& record : records_) {
         names_.insert(record.name);
         owners_[record.name] = record.id;
@@ -77,10 +69,15 @@ bool OfflineDrills::refuses(const ListedDrill& drill) const {
 
 std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
     const QString directory = library_.platform.storage.directory();
+    // One look at the folder costs much less than one at each drill's main file.
+    QSet<QString> folders;
+    for (QDirIterator folder(directory, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+         folder.hasNext();)
+        folders.insert(folder.nextFileInfo().fileName());
     std::vector<DownloadedDrillRecord> records;
     for (DownloadedDrillRecord record : library_.stores.offLineArray()) {
         const auto path = relativeMainFile(directory, record.xml_url);
-        if (!path || !QFileInfo(library_.platform.storage.path(*path)).isFile())
+        if (!path || !folders.contains(path->section('/', 0, 0)))
             continue;
         record.xml_url = library_.platform.storage.path(*path);
         record.index = static_cast<int>(records.size());
@@ -92,14 +89,19 @@ std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
         setRecords(list->offLineDownLoadedList);
-        // Kept within application storage, which may move.
-        std::vector<DownloadedDrillRecord> kept = records_;
-        for (DownloadedDrillRecord& record : kept) {
-            record.xml_url = relativeMainFile(library_.platform.storage.directory(), record.xml_url)
-                                 .value_or(QString());
-        }
-        library_.stores.setOffLineArray(kept);
+        offlineList_.changed();
     }
+}
+
+void OfflineDrills::addRecord(DownloadedDrillRecord record) {
+    names_.insert(record.name);
+    owners_[record.name] = record.id;
+    const auto place = std::ranges::upper_bound(records_, record.selectedDrill, {},
+                                                &DownloadedDrillRecord::selectedDrill);
+    const auto added = records_.insert(place, std::move(record));
+    for (auto later = added; later != records_.end(); ++later)
+        later->index = static_cast<int>(later - records_.begin());
+    offlineList_.changed();
 }
 
 void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {
@@ -131,10 +133,12 @@ void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResu
     recording_.insert(drill.name);
     owners_[drill.name] = drill.id;
     db_.addData(drill, result.createdDate, result.downlodedUrl,
-                [this, ended, name = drill.name](bool recorded) {
+                [this, ended, name = drill.name](const DatabaseManager::Recorded& recorded) {
                     recording_.remove(name);
-                    observer_.storageFull(!recorded);
-                    ended(recorded);
+                    if (recorded.added)
+                        addRecord(*recorded.added);
+                    observer_.storageFull(!recorded.recorded);
+                    ended(recorded.recorded);
                 });
     library_.stores.setLocalStoreDirectory(library_.platform.storage.path({}));
 }

@@ -2,6 +2,8 @@
 
 #include "library/downloads/database_manager.h"
 #include "library/downloads/drill_chain.h"
+#include "library/downloads/offline_list_store.h"
+#include "library/downloads/resume_point.h"
 #include "library/service/post_data.h"
 #include "platform/timer.h"
 
@@ -34,9 +36,11 @@ private:
     void saveAccount(const Credentials& account, const DrillList& list, AccountDraft draft);
     const std::vector<DrillRecord>& drills() const;
     void setRecords(std::vector<DownloadedDrillRecord> records);
-    /// The offline list as last kept, without the drills whose main file is missing.
+    /// The offline list as last kept, without the drills whose folder is missing.
     std::vector<DownloadedDrillRecord> storedOfflineList() const;
     void onDatabaseEvent(const account::CustomEvent& event);
+    /// Takes a drill that has just been recorded into the list, in its place.
+    void addRecord(DownloadedDrillRecord record);
     DrillChain::Run planDownloads(const std::vector<ListedDrill>& shown);
     void record(const ListedDrill& drill, const account::DownloadResult& result,
                 const DrillChain::Ended& ended);
@@ -58,6 +62,8 @@ private:
     /// Drills whose files are in and whose record is still to come.
     QSet<QString> recording_;
     DatabaseManager db_;
+    ResumePoint resumePoint_;
+    OfflineListStore offlineList_;
     Downloads downloads_;
     UpdateDrills updatedrills_;
     DrillChain downloadChain_;

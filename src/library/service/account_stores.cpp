@@ -158,4 +158,19 @@ void AccountStores::clearAccount() {
     account().clear();
 }
 
+std::optional<QByteArray> AccountStores::downLoadedDrillDigest() const {
+    const QJsonValue digest = offline().value("downLoadedDrillDigest");
+    return digest.isString() ? std::optional(digest.toString().toLatin1()) : std::nullopt;
+}
+
+void AccountStores::setDownLoadedDrillCount(int index, const std::optional<QByteArray>& digest) {
+    offline().setValues({{"downLoadedDrillCount", index},
+                         {"downLoadedDrillDigest",
+                          digest ? QJsonValue(QString::fromLatin1(*digest)) : QJsonValue()}});
+}
+
+void AccountStores::setOffLineArrayText(const QByteArray& text) {
+    offline().setValuesInSlices({}, {{"offLineArray", text}});
+}
+
 } // namespace a320

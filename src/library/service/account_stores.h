@@ -73,6 +73,17 @@ public:
     /// Forgets the account and its downloads. The update stamp and the review flag stay.
     void clearAccount();
 
+    /// The digest of the catalogue's drills before the resume point, as ResumePoint makes it;
+    /// nothing in a store from before it was kept.
+    std::optional<QByteArray> downLoadedDrillDigest() const;
+    /// Moves the resume point and its digest in one write: after a kill both are there or
+    /// neither. Without a digest, none is kept.
+    void setDownLoadedDrillCount(int index, const std::optional<QByteArray>& digest);
+
+    /// Keeps the offline list given as the JSON text of its array, written a slice a frame: after
+    /// a kill the store holds the list from before or this one.
+    void setOffLineArrayText(const QByteArray& text);
+
     static constexpr char allSystems[] = "All SYSTEMS";
     static constexpr char allDrills[] = "ALL DRILLS";
 
