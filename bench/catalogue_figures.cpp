@@ -1,80 +1,16 @@
 // The catalogue of a large fleet of drills: its arrival at login, and scrolling it.
 
-#include "figures.h"
 #include "library/touch_list/touch_list.h"
+#include "mobile_setting.h"
 #include "support/drill_deck.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <ctime>
 
 namespace a320 {
 namespace {
 
-/// The stand-in service in a process of its own, so that what it does to answer is not counted
-/// as the trainer's.
-class ServiceProcess {
-public:
-    explicit ServiceProcess(int drills) {
-        service_.start(QCoreApplication::applicationDirPath() + "/drill-service",
-                       {"--count", QString::number(drills), "--write-settings", settings()});
-        // "Serving N drills at ENDPOINT", then "Log in as EMAIL with the password PASSWORD".
-        while (password.isEmpty() &&
-               (service_.canReadLine() || service_.waitForReadyRead(60'000))) {
-            const QStringList words = QString(service_.readLine()).simplified().split(' ');
-            if (words.value(0) == "Serving")
-                endpoint = words.value(4);
-            if (words.value(0) == "Log") {
-                email = words.value(3);
-                password = words.value(7);
-            }
-        }
-    }
-    ~ServiceProcess() {
-        service_.kill();
-        service_.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(ServiceProcess)
-
-    QString settings() const { return folder_.filePath("settings.ini"); }
-
-    QString endpoint;
-    QString email;
-    QString password;
-
-private:
-    QTemporaryDir folder_;
-    QProcess service_;
-};
-
 std::unique_ptr<Deck> mobileDeck(const ServiceProcess& service, const QTemporaryDir& storage) {
-    TrainerOptions options{{.endpoint = service.endpoint,
-                            .apiKey = "STANDINSERVICEKEY000",
-                            .storageDirectory = storage.path()}};
-    options.runtime.platformCode = "AND";
-    return std::make_unique<Deck>(options, 2);
-}
-
-double threadMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// The slowest of the frames from `first` on, counted as the arrival's are.
-double slowestFrame(Deck& deck, const std::function<void()>& first) {
-    double slowest = 0;
-    constexpr int frames = 6 * Clock::framesPerSecond;
-    for (int frame = 0; frame < frames; ++frame) {
-        const double before = threadMs();
-        const Deck::Measurement measured = deck.measure(
-            1.0 / Clock::framesPerSecond, frame == 0 ? first : std::function<void()>());
-        slowest = std::max(slowest, threadMs() - before);
-        for (const double painted : measured.paintedMs)
-            slowest = std::max(slowest, painted);
-    }
-    return slowest;
+    return std::make_unique<Deck>(service.options(storage.path()), 2);
 }
 
 /// A row fails unless the catalogue is shown with all its rows in the list.
@@ -102,7 +38,7 @@ double slowestFrameOfArrival(int drills, benchmark::State& state) {
     // The trainee sees the login form before pressing: its first painting, which costs several
     // times what a later one does, is not the login's.
     deck->measure(0, {});
-    const double slowest = slowestFrame(*deck, press);
+    const double slowest = slowestFrame(*deck, 6, press);
     failUnlessShownWhole(*deck, drills, state);
     return slowest;
 }
@@ -124,7 +60,7 @@ double slowestFrameOverStored(int drills, benchmark::State& state) {
     const double start = threadMs() - before;
     // The window's first painting is the start's, whatever is stored.
     deck->measure(0, {});
-    const double slowest = std::max(start, slowestFrame(*deck, {}));
+    const double slowest = std::max(start, slowestFrame(*deck, 6));
     failUnlessShownWhole(*deck, drills, state);
     return slowest;
 }
@@ -153,7 +89,7 @@ double slowestFrameOfApply(int drills, benchmark::State& state) {
     deck->click("root/login_Btn");
     deck->wait(6);
     deck->move("root/submitBtn");
-    const double slowest = slowestFrame(*deck, [&] {
+    const double slowest = slowestFrame(*deck, 6, [&] {
         deck->down();
         deck->up();
     });

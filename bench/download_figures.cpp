@@ -1,83 +1,20 @@
 // Drills kept for use offline, by the thousand: Download all, the check for changed drills, and a
 // start over them.
 
-#include "figures.h"
 #include "library/downloads/storage_names.h"
 #include "library/service/account_stores.h"
+#include "mobile_setting.h"
 #include "support/drill_deck.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <ctime>
 #include <span>
 
 namespace a320 {
 namespace {
-
-/// The stand-in service in a process of its own, so that what it does to answer is not counted
-/// as the trainer's.
-class ServiceProcess {
-public:
-    ServiceProcess(int drills, const QStringList& changed) {
-        QStringList arguments{"--count", QString::number(drills)};
-        for (const QString& name : changed)
-            arguments << "--changed" << name;
-        service_.start(QCoreApplication::applicationDirPath() + "/drill-service", arguments);
-        // "Serving N drills at ENDPOINT", then "Log in as EMAIL with the password PASSWORD".
-        while (password.isEmpty() &&
-               (service_.canReadLine() || service_.waitForReadyRead(60'000))) {
-            const QStringList words = QString(service_.readLine()).simplified().split(' ');
-            if (words.value(0) == "Serving")
-                endpoint = words.value(4);
-            if (words.value(0) == "Log") {
-                email = words.value(3);
-                password = words.value(7);
-            }
-        }
-    }
-    ~ServiceProcess() { stop(); }
-    Q_DISABLE_COPY_MOVE(ServiceProcess)
-
-    /// The trainer then finds the service unreachable.
-    void stop() {
-        service_.kill();
-        service_.waitForFinished();
-    }
-
-    QString endpoint;
-    QString email;
-    QString password;
-
-private:
-    QProcess service_;
-};
-
-double threadMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// The slowest of so many seconds of frames: the processor time of the trainer's thread, or the
-/// painted frame's whole time where that is longer, as the catalogue's figures count them.
-double slowestFrame(Deck& deck, double seconds, const std::function<void()>& first = {}) {
-    double slowest = 0;
-    const int frames = static_cast<int>(seconds * Clock::framesPerSecond);
-    for (int frame = 0; frame < frames; ++frame) {
-        const double before = threadMs();
-        const Deck::Measurement measured = deck.measure(
-            1.0 / Clock::framesPerSecond, frame == 0 ? first : std::function<void()>());
-        slowest = std::max(slowest, threadMs() - before);
-        for (const double painted : measured.paintedMs)
-            slowest = std::max(slowest, painted);
-    }
-    return slowest;
-}
 
 /// An account of the mobile setting whose catalogue is stored, with its first drills stored as
 /// Download all leaves them. The drills are put in place directly, which is many times faster
@@ -86,10 +23,7 @@ class StoredAccount {
 public:
     StoredAccount(int catalogue, int stored, const QStringList& changed = {})
         : service(catalogue, changed) {
-        options = {{.endpoint = service.endpoint,
-                    .apiKey = "STANDINSERVICEKEY000",
-                    .storageDirectory = folder_.path()}};
-        options.runtime.platformCode = "AND";
+        options = service.options(folder_.path());
         logIn();
         store(stored);
     }
@@ -233,10 +167,10 @@ void downloadAllOver20000Stored(benchmark::State& state) {
         const double baseline = slowestStretchOfDownloadAll(2'000, state);
         reportLimit(state,
                     "ms, longest busy stretch while Download all stores drills; 2,000 stored",
-                    slowestStretchOfDownloadAll(state.range(0), state), baseline, 50);
+                    slowestStretchOfDownloadAll(20'000, state), baseline, 50);
     }
 }
-FIGURE(downloadAllOver20000Stored)->Arg(20000)->Arg(200);
+FIGURE(downloadAllOver20000Stored);
 
 /// A start with so many drills stored and the service out of reach, until the offline list is
 /// shown: the slowest frame, the making of the trainer counted as one.

@@ -1,6 +1,7 @@
 #include "library/service/account_stores.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace a320 {
 namespace {
@@ -117,7 +118,8 @@ std::vector<DownloadedDrillRecord> AccountStores::offLineArray() const {
 }
 
 void AccountStores::setOffLineArray(const std::vector<DownloadedDrillRecord>& records) {
-    offline().setValue("offLineArray", toJson(records));
+    // Kept as the trainer keeps it, in a file of its own.
+    setOffLineArrayText(QJsonDocument(toJson(records)).toJson(QJsonDocument::Compact));
 }
 
 QStringList AccountStores::failedUpdates() const {

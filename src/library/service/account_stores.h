@@ -54,6 +54,7 @@ public:
     int downLoadedDrillCount() const;
     void setDownLoadedDrillCount(int index);
     std::vector<DownloadedDrillRecord> offLineArray() const;
+    /// Keeps the offline list whole, a slice a frame; see setOffLineArrayText().
     void setOffLineArray(const std::vector<DownloadedDrillRecord>& records);
 
     /// The stored drills that an update check found changed but could not fetch yet.
