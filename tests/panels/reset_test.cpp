@@ -343,6 +343,29 @@ TEST(Restart, GivesTheSystemDisplayBackToTheDrill) {
     EXPECT_EQ(deck.step(), 1);
 }
 
+// STS is a page key of the ECAM control panel too: the STATUS page that the trainee called with it
+// goes with the reset, as the light of the key does, and the system display shows again the page
+// title of the first load. Only the title is compared, since the bottom strip shows the time.
+TEST(Restart, DropsTheStatusPageThatTheTraineeCalled) {
+    DrillDeck deck(
+        {.steps = steps({R"(><key action="PLAY"/>)", R"(><key action="CALLS.mech"/>)", ">"})});
+    deck.wait(1);
+    QRect title = deck.find("display:CRUISE").stageBounds().toAlignedRect();
+    title.setHeight(title.height() / 8);
+    const QImage fresh = deck.picture().copy(title);
+    Trainee trainee(deck);
+    trainee.play();
+    deck.open("ECAM_SWITCHING");
+    deck.click("panel:ECAM_SWITCHING/sts");
+    deck.wait(1);
+    ASSERT_NE(deck.picture().copy(title), fresh);
+
+    trainee.restart();
+    awaitDrill(deck);
+    deck.wait(1);
+    EXPECT_EQ(deck.picture().copy(title), fresh);
+}
+
 // A code typed on the transponder's keys, which work whatever the drill expects, goes with the
 // reset: the readout shows the standing code again.
 TEST(PanelReset, GivesTheTransponderItsStandingCode) {
