@@ -364,6 +364,17 @@ TEST(Restart, DropsTheStatusPageThatTheTraineeCalled) {
     awaitDrill(deck);
     deck.wait(1);
     EXPECT_EQ(deck.picture().copy(title), fresh);
+
+    // A page key pressed on and off again comes back to that page; STS calls STATUS at once.
+    trainee.play();
+    deck.open("ECAM_SWITCHING");
+    for (int press = 0; press < 2; ++press)
+        deck.click("panel:ECAM_SWITCHING/elec");
+    deck.wait(1);
+    EXPECT_EQ(deck.picture().copy(title), fresh);
+    deck.click("panel:ECAM_SWITCHING/sts");
+    deck.wait(1);
+    EXPECT_NE(deck.picture().copy(title), fresh);
 }
 
 // A code typed on the transponder's keys, which work whatever the drill expects, goes with the

@@ -84,8 +84,20 @@ void EcamSwitchingPanel::onCreate() {
 }
 
 void EcamSwitchingPanel::forgetTraineesChoice() {
+    // STS shows the status pages itself, over the page it found, which comes back as at a last
+    // press of STS.
+    DisplayManager& displays = context().displays;
+    const Display* shown = displays.getCurrentDisplayedScreen();
+    const bool statusShown =
+        shown && !pageAfterStatus_.isEmpty() &&
+        (shown->name() == DisplayManager::STATUS || shown->name() == DisplayManager::STATUS2);
+    const QString pageBelow = pageAfterStatus_;
     if (std::exchange(curSelEcpButton_, nullptr))
         userSelect({});
+    if (statusShown && shown->visible()) {
+        displays.closeDisplay(shown->name());
+        displays.showDisplay(pageBelow);
+    }
     if (std::exchange(heldKey_, nullptr))
         screenSwapOnMouseUp();
     stsTimer_.stop();
