@@ -13,6 +13,15 @@ std::unique_ptr<Deck> mobileDeck(const ServiceProcess& service, const QTemporary
     return std::make_unique<Deck>(service.options(storage.path()), 2);
 }
 
+/// A trainer that has logged in by hand and shows the catalogue.
+std::unique_ptr<Deck> loggedIn(const ServiceProcess& service, const QTemporaryDir& storage) {
+    auto deck = mobileDeck(service, storage);
+    fillInLogin(*deck, service.email, service.password);
+    deck->click("root/login_Btn");
+    deck->wait(6);
+    return deck;
+}
+
 /// A row fails unless the catalogue is shown with all its rows in the list.
 void failUnlessShownWhole(Deck& deck, int drills, benchmark::State& state) {
     const auto& list = deck.get<TouchList>("root/containerMc/touchList");
@@ -49,12 +58,8 @@ double slowestFrameOfArrival(int drills, benchmark::State& state) {
 double slowestFrameOverStored(int drills, benchmark::State& state) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
-    {
-        auto deck = mobileDeck(service, storage);
-        fillInLogin(*deck, service.email, service.password);
-        deck->click("root/login_Btn");
-        deck->wait(6);
-    }
+    // The first run, which stores the account, ends here.
+    loggedIn(service, storage);
     const double before = threadMs();
     auto deck = mobileDeck(service, storage);
     const double start = threadMs() - before;
@@ -84,10 +89,7 @@ FIGURE(catalogueOf100000Drills);
 double slowestFrameOfApply(int drills, benchmark::State& state) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
-    auto deck = mobileDeck(service, storage);
-    fillInLogin(*deck, service.email, service.password);
-    deck->click("root/login_Btn");
-    deck->wait(6);
+    auto deck = loggedIn(service, storage);
     deck->move("root/submitBtn");
     const double slowest = slowestFrame(*deck, 6, [&] {
         deck->down();
@@ -107,10 +109,7 @@ FIGURE(applyingAFilterTo100000Drills);
 double scrollingFrame(int drills) {
     const ServiceProcess service(drills);
     const QTemporaryDir storage;
-    auto deck = mobileDeck(service, storage);
-    fillInLogin(*deck, service.email, service.password);
-    deck->click("root/login_Btn");
-    deck->wait(6);
+    auto deck = loggedIn(service, storage);
     deck->move("root/containerMc", 0.5, 0.95);
     deck->down();
     return typical(120, [&] {
