@@ -59,20 +59,31 @@ TEST_F(Login, AnAcceptedLoginKeepsThePasswordInTheKeychainAlone) {
 
 TEST_F(Login, AStoredAccountWhosePasswordTheKeychainLostIsAskedForItWithoutBlame) {
     logIn();
+    downloadAll();
     deck->trainer().platform.credentials.remove(service.email);
+
+    // Offline the stored drills are still there; once the service is reached it asks.
+    service.setReachable(false);
     start();
-    const std::size_t asked = service.requests.size();
+    EXPECT_THAT(rows(), ElementsAre("ENG FIRE*"));
+    setReachable(true);
+    const auto askedWithoutBlame = [&] {
+        EXPECT_EQ(notice(), "");
+        EXPECT_EQ(text("emailTxt"), service.email);
+        EXPECT_EQ(text("pwdTxt"), "Password");
+    };
+    askedWithoutBlame();
+    const std::size_t asked = service.requestsWith("getDrillList").size();
+    start();
     deck->wait(2);
-    EXPECT_EQ(notice(), "");
-    EXPECT_EQ(text("emailTxt"), service.email);
-    EXPECT_EQ(text("pwdTxt"), "Password");
-    EXPECT_EQ(service.requests.size(), asked);
+    askedWithoutBlame();
+    EXPECT_EQ(service.requestsWith("getDrillList").size(), asked);
 
     deck->click("root/pwdTxt");
     deck->type(service.password);
     deck->click("root/login_Btn");
     deck->wait(1);
-    EXPECT_THAT(rows(), ElementsAre("ENG FIRE"));
+    EXPECT_THAT(rows(), ElementsAre("ENG FIRE*"));
     EXPECT_EQ(storedPassword(), service.password);
 }
 

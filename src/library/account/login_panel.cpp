@@ -21,6 +21,8 @@ LoginPanel::LoginPanel(AppManager& main)
     : main_(main), library_(main.library()),
       monitor_(library_.platform.http, library_.protocol.root(), [this](bool available) {
           monitor_.stop();
+          if (available && passwordLost_)
+              return askForPassword();
           scrollList_ =
               std::make_unique<ScrollList>(main_, std::exchange(attempt_, {}).value(), available);
       }) {
@@ -103,11 +105,8 @@ void LoginPanel::checkLogin() {
     // Whatever brings the form back, the account is the one that was stored.
     emailTxt_->fill(email);
     library_.platform.credentials.read(email, *this, [this, email](const auto& password) {
-        if (password && !password->isEmpty())
-            postLoginData({email, *password});
-        else
-            // The keychain has lost it: nothing was typed, so nothing is called wrong.
-            showForm();
+        passwordLost_ = !password || password->isEmpty();
+        postLoginData({email, password.value_or(QString())});
     });
 }
 
@@ -119,6 +118,7 @@ void LoginPanel::onLoginPress() {
     child<Loader>("_ldr").setRunning(true);
     child("incorrectLoginDetails").hide();
     abandonAttempt();
+    passwordLost_ = false;
     attempt_ = {emailTxt_->text(), pwdTxt_->text()};
     awaitsProbe_ = true;
     library_.netStatus.startMonitor();
@@ -179,7 +179,17 @@ void LoginPanel::returnToForm() {
     showForm();
 }
 
+void LoginPanel::askForPassword() {
+    // Nothing was typed, so nothing is called wrong.
+    passwordLost_ = false;
+    returnToForm();
+    emailTxt_->fill(library_.stores.email());
+    checkInput();
+}
+
 void LoginPanel::onRejected() {
+    if (passwordLost_)
+        return askForPassword();
     returnToForm();
     child("incorrectLoginDetails").show();
     // Until the next keystroke, in place of a button that cannot be pressed yet.

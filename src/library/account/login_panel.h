@@ -38,6 +38,8 @@ private:
     void abandonAttempt();
     void returnToForm();
     void onLoginPress();
+    /// The form, the stored email in it, for the password that the keychain has lost.
+    void askForPassword();
     void onProbe(bool available);
     void flagReviewAccount(const QString& email);
     /// Without a service in the settings no login can be tried.
@@ -52,6 +54,9 @@ private:
     std::optional<Credentials> attempt_;
     bool awaitsProbe_ = false;
     bool mayLogInAutomatically_ = true;
+    /// The automatic login goes on without the password that the keychain has lost, so that the
+    /// stored drills are still offered offline; the service, once reached, only asks for it.
+    bool passwordLost_ = false;
     ReachabilityMonitor monitor_;
     std::unique_ptr<ScrollList> scrollList_;
 };
