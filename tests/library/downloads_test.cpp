@@ -216,6 +216,25 @@ TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
     }
 }
 
+TEST_F(Download, ADrillThatTheServiceListsUnderAnotherIdKeepsItsStoredCopy) {
+    addDrills({"Leak"});
+    logIn();
+    downloadAll();
+    ASSERT_THAT(rows(), ElementsAre("Leak*"));
+    // The one drill of that name now has a new id; the old one is listed no more.
+    service.drills[0].id = "7000";
+    start();
+    EXPECT_THAT(rows(), ElementsAre("Leak*"));
+    fetched();
+    downloadAll();
+    EXPECT_EQ(fetched(), "");
+    EXPECT_THAT(rows(), ElementsAre("Leak*"));
+    change("Leak");
+    check();
+    EXPECT_EQ(fetched(), "7000");
+    EXPECT_EQ(stored("Leak"), "<new/><new/>");
+}
+
 TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     service.addFolder(options.runtime.dataDirectory + "/XML");
     const DrillService::Drill drill = service.drills.front();

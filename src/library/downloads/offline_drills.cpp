@@ -27,6 +27,7 @@ void OfflineDrills::accept(const Credentials& account, std::shared_ptr<const Dri
                            AccountDraft draft) {
     resumePoint_.accept(list);
     list_ = std::move(list);
+    listedIds_.reset();
     db_.checkLoggedIn(account);
     db_.updatePlaces({list_, &list_->drills});
     saveAccount(account, *list_, std::move(draft));
@@ -62,9 +63,22 @@ bool OfflineDrills::isStored(const ListedDrill& drill) const {
 }
 
 bool OfflineDrills::refuses(const ListedDrill& drill) const {
-    // A drill recorded without its id, which another drill had taken, cannot be told apart.
+    // A drill recorded without its id, which another drill had taken, cannot be told apart. One
+    // whose owner the service lists no more is the same drill under a new id.
     const DrillId owner = owners_.value(drill.name);
-    return owner && drill.id != owner;
+    return owner && drill.id != owner && listed(*owner);
+}
+
+bool OfflineDrills::listed(qint64 id) const {
+    // Gathered once a list, when a drill first differs from its folder's owner.
+    if (!listedIds_) {
+        listedIds_.emplace();
+        listedIds_->reserve(static_cast<qsizetype>(drills().size()));
+        for (const DrillRecord& drill : drills())
+            if (drill.id)
+                listedIds_->insert(*drill.id);
+    }
+    return listedIds_->contains(id);
 }
 
 std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {

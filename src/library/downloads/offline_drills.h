@@ -46,6 +46,8 @@ private:
                 const DrillChain::Ended& ended);
     /// Whether another drill of the same name has its files in the drill's folder.
     bool refuses(const ListedDrill& drill) const;
+    /// Whether the accepted list holds a drill of this id.
+    bool listed(qint64 id) const;
     void checkForUpdates();
     void getUpdatedXML(const QSet<QString>& names);
     void updated(const ListedDrill& drill, const account::DownloadResult& result,
@@ -55,6 +57,7 @@ private:
     DownloadObserver& observer_;
     /// The accepted list, shared with the catalogue.
     std::shared_ptr<const DrillList> list_;
+    mutable std::optional<QSet<qint64>> listedIds_;
     std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
     /// The id of the drill whose files each folder holds, by drill name.
