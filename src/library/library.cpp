@@ -15,8 +15,12 @@ void Library::openMoreInfo() {
     };
     const auto logIn = [this, openPage,
                         page = *infoBtnUrl](const std::optional<QString>& password) {
-        const Credentials account{stores.email(), password.value_or(QString())};
-        platform.http.send(protocol.autoLogin(account, page), requests_, openPage);
+        // Without the password that the keychain has lost, the page opens as it stands, for the
+        // trainee to log in there.
+        if (!password || password->isEmpty())
+            return platform.browser.open(protocol.drillPage(page));
+        platform.http.send(protocol.autoLogin({stores.email(), *password}, page), requests_,
+                           openPage);
     };
     platform.credentials.read(stores.email(), requests_, logIn);
 }

@@ -132,6 +132,19 @@ TEST_F(Mobile, MoreInfoOpensTheDrillsPageLoggedIn) {
     EXPECT_FALSE(shown("btnInfo"));
 }
 
+TEST_F(Mobile, MoreInfoWithoutTheStoredPasswordOpensTheDrillsPageForALogInThere) {
+    offerShortDrill();
+    logIn();
+    pick(shortDrill);
+    deck->trainer().platform.credentials.remove(service.email);
+    service.requests.clear();
+    deck->click("desk/btnInfo");
+    deck->wait(0.1);
+    EXPECT_THAT(deck->browser(),
+                ElementsAre(service.endpoint() + "drill/elec-ac/dc--gen?_doreve-a320_eisii-cfm/"));
+    EXPECT_THAT(service.requestsWith("auto-login"), IsEmpty());
+}
+
 TEST_F(Mobile, MoreInfoFollowsTheDrillOnTheDeskAlsoWhenItCameFromStorage) {
     offerShortDrill();
     service.addFolder(options.runtime.dataDirectory + "/XML");

@@ -66,6 +66,7 @@ TEST_F(Login, AStoredAccountWhosePasswordTheKeychainLostIsAskedForItWithoutBlame
     service.setReachable(false);
     start();
     EXPECT_THAT(rows(), ElementsAre("ENG FIRE*"));
+    const std::size_t asked = service.requestsWith("getDrillList").size();
     setReachable(true);
     const auto askedWithoutBlame = [&] {
         EXPECT_EQ(notice(), "");
@@ -73,7 +74,6 @@ TEST_F(Login, AStoredAccountWhosePasswordTheKeychainLostIsAskedForItWithoutBlame
         EXPECT_EQ(text("pwdTxt"), "Password");
     };
     askedWithoutBlame();
-    const std::size_t asked = service.requestsWith("getDrillList").size();
     start();
     deck->wait(2);
     askedWithoutBlame();

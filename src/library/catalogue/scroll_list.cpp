@@ -117,7 +117,13 @@ void ScrollList::onConnectivity(bool available) {
     checkNetConnaction_ = available;
     listRetry_.stop();
     listRequest_.cancel();
-    // A reply being read is the list asked for.
+    // A reply being read is the list asked for. Without the password that the keychain has lost
+    // nothing is asked: the login panel asks the trainee for it, from a frame of its own as it
+    // ends this list.
+    if (available && !drillList_ && !arrival_ && account_.password.isEmpty()) {
+        Clock::instance().after(0, *this, [this] { main_.loginPanel().onRejected(); });
+        return;
+    }
     if (available && !drillList_ && !arrival_)
         requestDrillList();
     // Until the list has come, the downloaded drills are all there is to show.

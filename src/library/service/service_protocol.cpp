@@ -78,13 +78,15 @@ QString ServiceProtocol::webSiteRoot() const {
     return site.endsWith('/') ? site.chopped(1) : site;
 }
 
+QString ServiceProtocol::drillPage(const QString& pageName) const {
+    return webSiteRoot() + "/drill/" + pageName.toLower() + productOf(variant_).pageSuffix;
+}
+
 HttpRequest ServiceProtocol::autoLogin(const Credentials& account, const QString& pageName) const {
-    const QString page =
-        webSiteRoot() + "/drill/" + pageName.toLower() + productOf(variant_).pageSuffix;
     return {webSiteRoot() + "/autologinapi/auto-login-api.php",
             FormFields{{"login_email", account.email},
                        {"login_password", account.password},
-                       {"login_url", page}}};
+                       {"login_url", drillPage(pageName)}}};
 }
 
 QString ServiceProtocol::pageName(const QString& drillName) {

@@ -28,6 +28,8 @@ public:
     QString component(const QString& filename) const;
     HttpRequest updatedDrills(const QString& stamp) const;
     QString lostPasswordPage() const;
+    /// The drill's web page.
+    QString drillPage(const QString& pageName) const;
     /// Answers with an address that opens the drill's web page, logged in.
     HttpRequest autoLogin(const Credentials& account, const QString& pageName) const;
 
