@@ -71,16 +71,14 @@ double slowestFrameOverStored(int drills, benchmark::State& state) {
 }
 
 void startOver100000StoredDrills(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state)
-        reportLimit(state, "ms, slowest frame of the start and login; 50 drills",
-                    slowestFrameOverStored(100'000, state), slowestFrameOverStored(50, state), 50);
+    reportSlowestOf100000(state, "ms, slowest frame of the start and login; 50 drills",
+                          [&](int drills) { return slowestFrameOverStored(drills, state); });
 }
 FIGURE(startOver100000StoredDrills);
 
 void catalogueOf100000Drills(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state)
-        reportLimit(state, "ms, slowest frame of the login; 50 drills",
-                    slowestFrameOfArrival(100'000, state), slowestFrameOfArrival(50, state), 50);
+    reportSlowestOf100000(state, "ms, slowest frame of the login; 50 drills",
+                          [&](int drills) { return slowestFrameOfArrival(drills, state); });
 }
 FIGURE(catalogueOf100000Drills);
 
@@ -100,9 +98,8 @@ double slowestFrameOfApply(int drills, benchmark::State& state) {
 }
 
 void applyingAFilterTo100000Drills(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state)
-        reportLimit(state, "ms, slowest frame of Apply; 50 drills",
-                    slowestFrameOfApply(100'000, state), slowestFrameOfApply(50, state), 50);
+    reportSlowestOf100000(state, "ms, slowest frame of Apply; 50 drills",
+                          [&](int drills) { return slowestFrameOfApply(drills, state); });
 }
 FIGURE(applyingAFilterTo100000Drills);
 

@@ -187,10 +187,8 @@ double slowestFrameOfOfflineStart(int stored, benchmark::State& state) {
 }
 
 void offlineStartOver100000Stored(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state)
-        reportLimit(state, "ms, slowest frame of an offline start; 50 stored",
-                    slowestFrameOfOfflineStart(100'000, state),
-                    slowestFrameOfOfflineStart(50, state), 50);
+    reportSlowestOf100000(state, "ms, slowest frame of an offline start; 50 stored",
+                          [&](int drills) { return slowestFrameOfOfflineStart(drills, state); });
 }
 FIGURE(offlineStartOver100000Stored);
 
@@ -206,9 +204,8 @@ double slowestFrameOfUpdateCheck(int stored) {
 }
 
 void updateCheckOver100000Stored(benchmark::State& state) {
-    for ([[maybe_unused]] auto once : state)
-        reportLimit(state, "ms, slowest frame of an update check; 50 stored",
-                    slowestFrameOfUpdateCheck(100'000), slowestFrameOfUpdateCheck(50), 50);
+    reportSlowestOf100000(state, "ms, slowest frame of an update check; 50 stored",
+                          [&](int drills) { return slowestFrameOfUpdateCheck(drills); });
 }
 FIGURE(updateCheckOver100000Stored);
 

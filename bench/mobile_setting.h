@@ -83,4 +83,11 @@ inline double slowestFrame(Deck& deck, double seconds, const std::function<void(
     return slowest;
 }
 
+/// A row whose figure is the slowest frame at 100,000 drills, beside the same at 50, within 50 ms.
+inline void reportSlowestOf100000(benchmark::State& state, const std::string& unit,
+                                  const std::function<double(int drills)>& slowest) {
+    for ([[maybe_unused]] auto once : state)
+        reportLimit(state, unit, slowest(100'000), slowest(50), 50);
+}
+
 } // namespace a320
