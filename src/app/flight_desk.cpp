@@ -74,7 +74,7 @@ void FlightDesk::showFailure(const QString& reason) {
     hide();
     // Unseen, Play's glow would go on waking the trainer. A drill that loads offers it again.
     child<PlayButton>("btnPlay").withhold();
-    document_.mainDrillLdr().showFailure(reason);
+    document_.showLoadFailure(reason);
 }
 
 void FlightDesk::onCompleteLoadDrillUrl() {

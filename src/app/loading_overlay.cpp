@@ -45,11 +45,20 @@ QString LoadingOverlay::plainWords(const QString& reason, bool mobile) {
 }
 
 void LoadingOverlay::showFailure(const QString& reason) {
+    showWords(reason, plainWords(reason, mobile_));
+}
+
+void LoadingOverlay::showDiscardedCopy(const QString& reason) {
+    showWords(reason, "The copy of this drill on this device was damaged, and has been deleted. "
+                      "Go online, then download it again.");
+}
+
+void LoadingOverlay::showWords(const QString& reason, const QString& words) {
     showIdle();
     look().hide();
     reason_ = reason;
     auto& failure = child<Sprite>("failure");
-    failure.child<TextField>("reason").setText(plainWords(reason, mobile_));
+    failure.child<TextField>("reason").setText(words);
     failure.show();
 }
 

@@ -18,6 +18,9 @@ public:
     void showFailure(const QString& reason);
     /// Those plain words.
     static QString plainWords(const QString& reason, bool mobile);
+    /// For a drill whose copy on the device failed, and was deleted so that it can be downloaded
+    /// again.
+    void showDiscardedCopy(const QString& reason);
     void dismiss();
 
     bool failed() const { return visible() && child("failure").visible(); }
@@ -26,6 +29,7 @@ public:
 
 private:
     Sprite& look() const;
+    void showWords(const QString& reason, const QString& words);
 
     bool mobile_;
     QString reason_;

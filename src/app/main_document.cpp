@@ -51,7 +51,18 @@ void MainDocument::showLoading() {
         appManager_->hide();
 }
 
+void MainDocument::showStoredDrill(const QString& path, std::function<void()> discard) {
+    const bool opens = !flightDeskPanel_;
+    showPage(path);
+    if (opens)
+        discardCopy_ = std::move(discard);
+}
+
 void MainDocument::showLoadFailure(const QString& reason) {
+    if (const auto discard = std::exchange(discardCopy_, {})) {
+        discard();
+        return mainDrillLdr_.showDiscardedCopy(reason);
+    }
     mainDrillLdr_.showFailure(reason);
 }
 
@@ -81,6 +92,7 @@ void MainDocument::showPage(const std::optional<QString>& url) {
 }
 
 void MainDocument::onCloseEvent() {
+    discardCopy_ = {};
     if (appManager_)
         appManager_->show();
     mainDrillLdr_.dismiss();

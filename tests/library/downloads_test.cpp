@@ -1,4 +1,5 @@
 #include "library/downloads/incoming_drill.h"
+#include "library/downloads/storage_names.h"
 #include "library/service/account_stores.h"
 #include "platform/xml.h"
 #include "support/drill_deck.h"
@@ -276,9 +277,86 @@ TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     QFile::remove(storage(drill.name + '/' + component));
     setReachable(false);
     const auto [said, logged] = open();
-    EXPECT_THAT(said.toStdString(), testing::HasSubstr("missing from this device"));
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("was damaged, and has been deleted"));
     EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
     EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
+}
+
+TEST_F(Download, AStoredCopyThatFailsToLoadIsDeletedAndDownloadedAgain) {
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    const DrillService::Drill drill = service.drills.front();
+    QString component;
+    for (const XmlElement& role :
+         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
+        component = role.attribute("filename");
+    const QString mainFile = storage(storedMainFile(drill.name));
+    const auto cut = [](const QString& path) {
+        writeFile(path, readFile(path).left(readFile(path).size() / 2));
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> spoil;
+    } damages[] = {
+        {"a component deleted", [&] { QFile::remove(storage(drill.name + '/' + component)); }},
+        {"a component cut short", [&] { cut(storage(drill.name + '/' + component)); }},
+        {"the main file deleted", [&] { QFile::remove(mainFile); }},
+        {"the main file cut short", [&] { cut(mainFile); }},
+    };
+    QStringList saved;
+    for (const DrillService::Drill& each : service.drills)
+        saved << each.name + '*';
+    QStringList others = saved;
+    others.removeFirst();
+    const auto open = [this, &drill] {
+        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
+        awaitDrill(*deck);
+    };
+    logIn();
+    downloadAll();
+
+    // A drill that the service fails to deliver leaves the stored copy alone.
+    service.overrides = {{component.toUtf8(), {.status = 503}}};
+    open();
+    EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("fetched"));
+    deck->click("root/mainDrillLdr");
+    deck->wait(0.5);
+    service.overrides.clear();
+    EXPECT_EQ(rows(), saved);
+
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.damage);
+        setReachable(false);
+        damage.spoil();
+        open();
+        EXPECT_THAT(
+            text("mainDrillLdr/failure").toStdString(),
+            testing::AllOf(testing::HasSubstr("deleted"), testing::HasSubstr("download it again")));
+        EXPECT_FALSE(QFileInfo::exists(storage(drill.name)));
+        deck->click("root/mainDrillLdr");
+        deck->wait(0.5);
+        EXPECT_EQ(rows(), others);
+
+        // So it stays once the trainer starts again, offline.
+        start();
+        deck->wait(10);
+        EXPECT_EQ(rows(), others);
+        EXPECT_THAT(
+            query("SELECT name FROM user_download_status WHERE name = '" + drill.name + "'"),
+            testing::IsEmpty());
+
+        setReachable(true);
+        EXPECT_EQ(rows().first(), drill.name);
+        fetched();
+        downloadAll();
+        EXPECT_EQ(fetched(), drill.id);
+        EXPECT_EQ(rows(), saved);
+
+        setReachable(false);
+        open();
+        EXPECT_TRUE(shown("flightDeskPanel"));
+        deck->click("desk/btnClose");
+        deck->wait(0.5);
+    }
 }
 
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
@@ -724,6 +802,24 @@ TEST(IncomingDrill, RecoveryPutsBackADrillThatWasMovedAside) {
     IncomingDrill::recover(storage);
     EXPECT_THAT(filesBelow(folder.path()), ElementsAre("A/A.xml", "B/B.xml"));
     EXPECT_EQ(readFile(storage.path("A/A.xml")) + readFile(storage.path("B/B.xml")), "oldnew");
+}
+
+TEST(IncomingDrill, ADiscardedDrillIsGoneWholeAndStaysGoneAfterAKill) {
+    const QTemporaryDir folder;
+    const ApplicationStorage storage(folder.path());
+    writeFile(storage.path("A/A.xml"), "a");
+    writeFile(storage.path("A/sub/one.xml"), "one");
+    writeFile(storage.path("B/B.xml"), "b");
+    EXPECT_TRUE(IncomingDrill::discard(storage, "A"));
+    EXPECT_TRUE(IncomingDrill::discard(storage, "never stored"));
+    for (const char* outside : {"..", "B/..", "", ".incoming"})
+        EXPECT_FALSE(IncomingDrill::discard(storage, outside)) << outside;
+    EXPECT_THAT(filesBelow(folder.path()), ElementsAre("B/B.xml"));
+
+    // Killed before the folder set aside was deleted.
+    writeFile(storage.path(".incoming/1/discarded/B.xml"), "b");
+    IncomingDrill::recover(storage);
+    EXPECT_THAT(filesBelow(folder.path()), ElementsAre("B/B.xml"));
 }
 
 } // namespace

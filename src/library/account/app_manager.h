@@ -13,6 +13,9 @@ class DrillHost {
 public:
     virtual void showLoading() = 0;
     virtual void showPage(const std::optional<QString>& url) = 0;
+    /// Opens a drill kept on the device. Should it fail to load, `discard` deletes the copy before
+    /// the failure is shown, and the failure says so.
+    virtual void showStoredDrill(const QString& path, std::function<void()> discard) = 0;
     virtual void showLoadFailure(const QString& reason) = 0;
 
 protected:

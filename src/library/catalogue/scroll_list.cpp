@@ -215,7 +215,19 @@ void ScrollList::onRowTap(const ListItemEvent& event) {
         return startOnline(drill);
     const auto& records = offline_.records();
     const auto stored = std::ranges::find(records, drill.name, &DownloadedDrillRecord::name);
-    open(stored == records.end() ? QString() : stored->xml_url);
+    if (stored == records.end())
+        return open({});
+    library_.videoManager.loadDrillXML(stored->xml_url);
+    main_.host().showStoredDrill(stored->xml_url, [list = QPointer(this), name = drill.name] {
+        if (list)
+            list->discardCopy(name);
+    });
+}
+
+void ScrollList::discardCopy(const QString& name) {
+    offline_.forget(name);
+    // Out of view behind the failure, the list is shown again without the drill.
+    displayAllList(drillListMc_->chosenFilter());
 }
 
 void ScrollList::startOnline(const ListedDrill& drill) {

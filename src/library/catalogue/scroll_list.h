@@ -37,6 +37,8 @@ private:
     void onRowTap(const ListItemEvent& event);
     void startOnline(const ListedDrill& drill);
     void open(const QString& address);
+    /// Deletes a stored drill that failed to load, and lists the others.
+    void discardCopy(const QString& name);
 
     void onDownloadAll();
     void downloadStarted(const ListedDrill& drill) override;

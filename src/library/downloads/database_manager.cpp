@@ -334,6 +334,16 @@ void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created
     });
 }
 
+void DatabaseManager::remove(const QString& name) {
+    later([=, this] {
+        run("DELETE FROM user_download_status WHERE name = ?", {name});
+        const auto gone = std::ranges::remove(urlArray_, name, &DownloadedDrillRecord::name);
+        urlArray_.erase(gone.begin(), gone.end());
+        for (auto record = urlArray_.begin(); record != urlArray_.end(); ++record)
+            record->index = static_cast<int>(record - urlArray_.begin());
+    });
+}
+
 const DownloadedDrillRecord& DatabaseManager::addToList(DownloadedDrillRecord record) {
     const auto place = std::ranges::upper_bound(urlArray_, record.selectedDrill, {},
                                                 &DownloadedDrillRecord::selectedDrill);

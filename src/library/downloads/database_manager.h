@@ -44,6 +44,8 @@ public:
     /// drills, which would cost as many as there are, `done` learns of the one added.
     void addData(const ListedDrill& drill, const QDateTime& created, const QString& mainFile,
                  std::function<void(const Recorded&)> done = {});
+    /// Forgets the drill of this name, whose files are gone.
+    void remove(const QString& name);
     /// Gives each recorded drill the place that its name has in this list, and those that the list
     /// lacks the places after its end. Then calls getData().
     void updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills);

@@ -12,6 +12,8 @@ namespace {
 
 /// Inside a workshop: where the former drill waits while it is replaced in two steps.
 constexpr auto formerFolder = "former";
+/// Inside a workshop: a drill on its way out, which recover() leaves to be deleted.
+constexpr auto discardedFolder = "discarded";
 
 QString workshopPattern(const ApplicationStorage& storage) {
     const QString folder = storage.path(incomingFolderName);
@@ -101,6 +103,17 @@ void IncomingDrill::recover(const ApplicationStorage& storage) {
         }
     }
     incoming.removeRecursively();
+}
+
+bool IncomingDrill::discard(const ApplicationStorage& storage, const QString& folderName) {
+    if (!isPlainName(folderName) || folderName == incomingFolderName)
+        return false;
+    const QString folder = storage.path(folderName);
+    if (!QFileInfo::exists(folder))
+        return true;
+    QTemporaryDir workshop(workshopPattern(storage));
+    const QString aside = workshop.filePath(discardedFolder);
+    return workshop.isValid() && QDir().rename(folder, aside);
 }
 
 } // namespace a320

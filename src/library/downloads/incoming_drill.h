@@ -31,6 +31,10 @@ public:
 
     /// Tidies up after a process that died. Call it while no drill is being fetched.
     static void recover(const ApplicationStorage& storage);
+    /// Deletes a drill's folder, named as it is in storage. It leaves its place in one step, so
+    /// that should the process die meanwhile, no part of it is found there again. False when the
+    /// folder stays.
+    static bool discard(const ApplicationStorage& storage, const QString& folderName);
 
 private:
     QString gathered(const QString& path = {}) const;

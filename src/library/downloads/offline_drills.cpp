@@ -102,7 +102,11 @@ std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
 
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
-        setRecords(list->offLineDownLoadedList);
+        std::vector<DownloadedDrillRecord> records = list->offLineDownLoadedList;
+        if (!forgotten_.isEmpty())
+            std::erase_if(records,
+                          [this](const auto& record) { return forgotten_.contains(record.name); });
+        setRecords(std::move(records));
         offlineList_.changed();
     }
 }
@@ -145,6 +149,7 @@ DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& sho
 void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result,
                            const DrillChain::Ended& ended) {
     recording_.insert(drill.name);
+    forgotten_.remove(drill.name);
     owners_[drill.name] = drill.id;
     db_.addData(drill, result.createdDate, result.downlodedUrl,
                 [this, ended, name = drill.name](const DatabaseManager::Recorded& recorded) {
@@ -207,6 +212,28 @@ void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadRes
     QStringList pending = library_.stores.failedUpdates();
     pending.removeAll(drill.name);
     library_.stores.setFailedUpdates(pending);
+}
+
+void OfflineDrills::forget(const QString& name) {
+    const auto record = std::ranges::find(records_, name, &DownloadedDrillRecord::name);
+    if (record == records_.end())
+        return;
+    const QString directory = library_.platform.storage.directory();
+    const QString folder = relativeMainFile(directory, record->xml_url)
+                               .value_or(storedMainFile(name))
+                               .section('/', 0, 0);
+    // The folder goes first: the database, brought in line with storage at each opening, then
+    // drops the drill whatever else a kill may leave.
+    if (!IncomingDrill::discard(library_.platform.storage, folder))
+        developerLog("OfflineDrills: cannot delete " + library_.platform.storage.path(folder));
+    records_.erase(record);
+    for (auto later = records_.begin(); later != records_.end(); ++later)
+        later->index = static_cast<int>(later - records_.begin());
+    names_.remove(name);
+    owners_.remove(name);
+    forgotten_.insert(name);
+    db_.remove(name);
+    offlineList_.changed();
 }
 
 } // namespace a320

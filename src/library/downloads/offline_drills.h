@@ -23,6 +23,9 @@ public:
     const std::vector<DownloadedDrillRecord>& records() const { return records_; }
     /// Whether this drill, not only one of its name, is stored and recorded.
     bool isStored(const ListedDrill& drill) const;
+    /// Deletes the stored copy of the drill of this name, which cannot be played, and its record,
+    /// so that the next download fetches it again.
+    void forget(const QString& name);
 
     /// Walks the whole catalogue, from where an earlier run stopped. Once a run has reached the
     /// end, later ones fetch only those of `shown` that are missing. Ignored while one is running.
@@ -64,6 +67,8 @@ private:
     QHash<QString, DrillId> owners_;
     /// Drills whose files are in and whose record is still to come.
     QSet<QString> recording_;
+    /// Drills forgotten since the start, which the database's list may still hold.
+    QSet<QString> forgotten_;
     DatabaseManager db_;
     ResumePoint resumePoint_;
     OfflineListStore offlineList_;
