@@ -49,8 +49,8 @@ void LoadingOverlay::showFailure(const QString& reason) {
 }
 
 void LoadingOverlay::showDiscardedCopy(const QString& reason) {
-    showWords(reason, "The copy of this drill on this device was damaged, and has been deleted. "
-                      "Go online, then download it again.");
+    showWords(reason, "The copy of this drill on this device is damaged, and has been removed "
+                      "from the stored drills. Go online, then download it again.");
 }
 
 void LoadingOverlay::showWords(const QString& reason, const QString& words) {

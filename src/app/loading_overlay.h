@@ -18,8 +18,8 @@ public:
     void showFailure(const QString& reason);
     /// Those plain words.
     static QString plainWords(const QString& reason, bool mobile);
-    /// For a drill whose copy on the device failed, and was deleted so that it can be downloaded
-    /// again.
+    /// For a drill whose copy on the device failed, and was forgotten so that it can be
+    /// downloaded again.
     void showDiscardedCopy(const QString& reason);
     void dismiss();
 

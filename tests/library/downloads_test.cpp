@@ -277,12 +277,12 @@ TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     QFile::remove(storage(drill.name + '/' + component));
     setReachable(false);
     const auto [said, logged] = open();
-    EXPECT_THAT(said.toStdString(), testing::HasSubstr("was damaged, and has been deleted"));
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("is damaged"));
     EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
     EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
 }
 
-TEST_F(Download, AStoredCopyThatFailsToLoadIsDeletedAndDownloadedAgain) {
+TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
     service.addFolder(options.runtime.dataDirectory + "/XML");
     const DrillService::Drill drill = service.drills.front();
     QString component;
@@ -330,7 +330,7 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsDeletedAndDownloadedAgain) {
         open();
         EXPECT_THAT(
             text("mainDrillLdr/failure").toStdString(),
-            testing::AllOf(testing::HasSubstr("deleted"), testing::HasSubstr("download it again")));
+            testing::AllOf(testing::HasSubstr("damaged"), testing::HasSubstr("download it again")));
         EXPECT_FALSE(QFileInfo::exists(storage(drill.name)));
         deck->click("root/mainDrillLdr");
         deck->wait(0.5);
@@ -357,6 +357,25 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsDeletedAndDownloadedAgain) {
         deck->click("desk/btnClose");
         deck->wait(0.5);
     }
+
+    // Storage that keeps the folder: the next download still replaces the copy.
+    cut(storage(drill.name + '/' + component));
+    QDir(storage(".incoming")).removeRecursively();
+    writeFile(storage(".incoming"), "");
+    open();
+    EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("damaged"));
+    EXPECT_TRUE(QFileInfo::exists(mainFile));
+    deck->click("root/mainDrillLdr");
+    deck->wait(0.5);
+    EXPECT_EQ(rows(), others);
+    QFile::remove(storage(".incoming"));
+    setReachable(true);
+    fetched();
+    downloadAll();
+    EXPECT_EQ(fetched(), drill.id);
+    setReachable(false);
+    open();
+    EXPECT_TRUE(shown("flightDeskPanel"));
 }
 
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {

@@ -337,8 +337,7 @@ void DatabaseManager::addData(const ListedDrill& drill, const QDateTime& created
 void DatabaseManager::remove(const QString& name) {
     later([=, this] {
         run("DELETE FROM user_download_status WHERE name = ?", {name});
-        const auto gone = std::ranges::remove(urlArray_, name, &DownloadedDrillRecord::name);
-        urlArray_.erase(gone.begin(), gone.end());
+        std::erase_if(urlArray_, [&name](const auto& record) { return record.name == name; });
         for (auto record = urlArray_.begin(); record != urlArray_.end(); ++record)
             record->index = static_cast<int>(record - urlArray_.begin());
     });
