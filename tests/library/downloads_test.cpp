@@ -378,6 +378,59 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
     EXPECT_TRUE(shown("flightDeskPanel"));
 }
 
+TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    const DrillService::Drill drill = service.drills.front();
+    const QString mainFile = storage(storedMainFile(drill.name));
+    const auto open = [this, &drill] {
+        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
+        awaitDrill(*deck);
+    };
+    const auto backToTheList = [this] {
+        deck->click("root/mainDrillLdr");
+        deck->wait(0.5);
+    };
+    logIn();
+    downloadAll();
+    setReachable(false);
+
+    // Damaged while it is played, and found so at Restart.
+    open();
+    ASSERT_TRUE(shown("flightDeskPanel"));
+    deck->click("desk/btnPlay");
+    deck->wait(1);
+    QFile::remove(mainFile);
+    deck->click("desk/btnRestart");
+    awaitDrill(*deck);
+    EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("damaged"));
+    backToTheList();
+    EXPECT_FALSE(rows().contains(drill.name));
+    EXPECT_TRUE(shown("containerMc"));
+
+    // The network comes back while the failure is shown.
+    setReachable(true);
+    downloadAll();
+    setReachable(false);
+    writeFile(mainFile, "<drill>");
+    open();
+    service.setReachable(true);
+    deck->wait(10);
+    backToTheList();
+    EXPECT_EQ(rows().first(), drill.name);
+
+    // A copy that loads is kept; one that fails at a later opening is forgotten alone.
+    downloadAll();
+    setReachable(false);
+    EXPECT_EQ(rows().first(), drill.name + '*');
+    open();
+    deck->click("desk/btnClose");
+    deck->wait(0.5);
+    writeFile(mainFile, "");
+    open();
+    backToTheList();
+    EXPECT_EQ(rows().size(), service.drills.size() - 1);
+}
+
 TEST_F(Download, ASecondPressWhileARunIsUnderWayIsIgnored) {
     addDrills({"A", "B"});
     logIn();
