@@ -53,6 +53,11 @@ void LoadingOverlay::showDiscardedCopy(const QString& reason) {
                       "from the stored drills. Go online, then download it again.");
 }
 
+void LoadingOverlay::showFaultyDrill(const QString& reason) {
+    showWords(reason, "This drill's files are faulty as the drill service sent them, so it cannot "
+                      "be played. The makers of the drill have to mend it.");
+}
+
 void LoadingOverlay::showWords(const QString& reason, const QString& words) {
     showIdle();
     look().hide();

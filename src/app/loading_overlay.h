@@ -21,6 +21,8 @@ public:
     /// For a drill whose copy on the device failed, and was forgotten so that it can be
     /// downloaded again.
     void showDiscardedCopy(const QString& reason);
+    /// For a drill whose copy on the device failed as it was fetched: the drill is at fault.
+    void showFaultyDrill(const QString& reason);
     void dismiss();
 
     bool failed() const { return visible() && child("failure").visible(); }

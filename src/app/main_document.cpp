@@ -51,19 +51,23 @@ void MainDocument::showLoading() {
         appManager_->hide();
 }
 
-void MainDocument::showStoredDrill(const QString& path, std::function<void()> discard) {
+void MainDocument::showStoredDrill(const QString& path, std::function<FailedCopy()> failed) {
     const bool opens = !flightDeskPanel_;
     showPage(path);
     if (opens)
-        discardCopy_ = std::move(discard);
+        copyFailed_ = std::move(failed);
 }
 
 void MainDocument::showLoadFailure(const QString& reason) {
-    if (const auto discard = std::exchange(discardCopy_, {})) {
-        discard();
+    const auto failed = std::exchange(copyFailed_, {});
+    switch (failed ? failed() : FailedCopy::Unknown) {
+    case FailedCopy::Discarded:
         return mainDrillLdr_.showDiscardedCopy(reason);
+    case FailedCopy::AsFetched:
+        return mainDrillLdr_.showFaultyDrill(reason);
+    case FailedCopy::Unknown:
+        return mainDrillLdr_.showFailure(reason);
     }
-    mainDrillLdr_.showFailure(reason);
 }
 
 void MainDocument::onOverlayTap() {
@@ -92,7 +96,7 @@ void MainDocument::showPage(const std::optional<QString>& url) {
 }
 
 void MainDocument::onCloseEvent() {
-    discardCopy_ = {};
+    copyFailed_ = {};
     if (appManager_)
         appManager_->show();
     mainDrillLdr_.dismiss();

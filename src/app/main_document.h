@@ -20,10 +20,10 @@ public:
     /// Opens the flight desk for a drill, unless there is one already. Without an address, shows
     /// the account screens.
     void showPage(const std::optional<QString>& url = std::nullopt) override;
-    void showStoredDrill(const QString& path, std::function<void()> discard) override;
+    void showStoredDrill(const QString& path, std::function<FailedCopy()> failed) override;
     void showLoading() override;
     /// On a mobile device a tap on the message leads back to the catalogue. A stored copy that
-    /// fails is deleted, so that it can be downloaded again.
+    /// fails and is not as it was fetched is deleted, so that it can be downloaded again.
     void showLoadFailure(const QString& reason) override;
     /// Discards the flight desk and shows the account screens again.
     void onCloseEvent();
@@ -46,8 +46,8 @@ private:
     /// Only on a mobile device.
     AppManager* appManager_ = nullptr;
     FlightDesk* flightDeskPanel_ = nullptr;
-    /// Deletes the stored copy of the drill on the desk, if it came from storage.
-    std::function<void()> discardCopy_;
+    /// Deals with the stored copy of the drill on the desk when it fails, if it came from storage.
+    std::function<FailedCopy()> copyFailed_;
     ScreenOrientation orientation_;
 };
 

@@ -176,8 +176,9 @@ TEST_F(Mobile, AKilledDownloadLeavesWholeDrillsAndResumes) {
     service.setReachable(false);
     start();
     EXPECT_THAT(rows(), ElementsAre("A*", "B*"));
-    EXPECT_THAT(filesBelow(storage()), ElementsAre("A/A.xml", "A/A1.xml", "A/A2.xml", "B/B.xml",
-                                                   "B/B1.xml", "B/B2.xml", "kvoDB.db"));
+    EXPECT_THAT(filesBelow(storage()),
+                ElementsAre("A/.fetched.json", "A/A.xml", "A/A1.xml", "A/A2.xml", "B/.fetched.json",
+                            "B/B.xml", "B/B1.xml", "B/B2.xml", "kvoDB.db"));
     setReachable(true);
     service.requests.clear();
     downloadAll();

@@ -56,7 +56,8 @@ TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
 
     EXPECT_THAT(rows(), ElementsAre("A*", "Bare*"));
     EXPECT_THAT(filesBelow(storage()),
-                ElementsAre("A/A.xml", "A/b.xml", "A/sub/a.xml", "Bare/Bare.xml", "kvoDB.db"));
+                ElementsAre("A/.fetched.json", "A/A.xml", "A/b.xml", "A/sub/a.xml",
+                            "Bare/.fetched.json", "Bare/Bare.xml", "kvoDB.db"));
     EXPECT_EQ(readFile(storage("A/b.xml")), "<b><c/></b>");
     EXPECT_THAT(query("SELECT selectedIndx, isSelected, name, id, refID, system, f_phase, xml_url "
                       "FROM user_download_status"),
@@ -107,7 +108,7 @@ TEST_F(Download, AFailedDrillLeavesNothingAndIsFetchedByTheNextRun) {
     logIn();
     downloadAll();
     EXPECT_THAT(rows(), ElementsAre("A*", "B", "C", "D", "E*"));
-    EXPECT_EQ(filesBelow(storage()).size(), 7);
+    EXPECT_EQ(filesBelow(storage()).size(), 9);
     EXPECT_EQ(fetched(), "12345");
 
     service.overrides.clear();
@@ -143,9 +144,12 @@ TEST_F(Download, NamesFromTheServiceCannotLeaveTheirFolder) {
         EXPECT_EQ(QDir::cleanPath(file + "/../.."), QDir::cleanPath(storage()));
         EXPECT_TRUE(deck->trainer().platform.http.localFile(file + "?cacheBreaker=1"));
     }
-    EXPECT_EQ(filesBelow(storage()).size(), 2 * names.size() + 2);
-    EXPECT_EQ(filesBelow(folder.path()).filter(".json").size() + filesBelow(storage()).size(),
-              filesBelow(folder.path()).size());
+    // Each drill's main file, its part and its digests.
+    EXPECT_EQ(filesBelow(storage()).size(), 3 * names.size() + 2);
+    // Beside storage, only the stores' files.
+    for (const QString& file : filesBelow(folder.path()))
+        EXPECT_TRUE(folder.filePath(file).startsWith(storage()) || file.endsWith(".json"))
+            << file.toStdString();
     EXPECT_EQ(readFile(storage("video/a.mp4")), "video");
     EXPECT_THAT(service.requestsWith("stolen"), testing::IsEmpty());
 }
@@ -201,7 +205,8 @@ TEST_F(Download, ADrillNeverReplacesTheFilesOfAnotherOfTheSameName) {
         EXPECT_THAT(rows(), first == 1 ? ElementsAre("Same name*", "Same name")
                                        : ElementsAre("Same name", "Same name*"));
         EXPECT_THAT(filesBelow(storage()),
-                    ElementsAre("Same name/Same name.xml", "Same name/" + kept, "kvoDB.db"));
+                    ElementsAre("Same name/.fetched.json", "Same name/Same name.xml",
+                                "Same name/" + kept, "kvoDB.db"));
         EXPECT_THAT(query("SELECT id FROM user_download_status"),
                     ElementsAre(QString::number(first)));
 
@@ -378,6 +383,52 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
     EXPECT_TRUE(shown("flightDeskPanel"));
 }
 
+TEST_F(Download, ACopyThatFailsAsItWasFetchedIsKeptAndTheDrillIsBlamed) {
+    service.addFolder(options.runtime.dataDirectory + "/XML");
+    const DrillService::Drill drill = service.drills.front();
+    QString component;
+    for (const XmlElement& role :
+         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
+        component = role.attribute("filename");
+    // Well formed, so that it is stored; a page with more toggles than it has room for.
+    QByteArray& page = service.files[component];
+    const QByteArray toggle = "<toggle value=\"off\">One more</toggle>";
+    page.replace("<specialInstruction>", "<specialInstruction>" + toggle + toggle + toggle);
+    logIn();
+    downloadAll();
+    const QStringList stored = rows();
+    const QString digests = storage(drill.name + "/.fetched.json");
+    const auto openOffline = [&] {
+        setReachable(false);
+        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
+        awaitDrill(*deck);
+        const QString said = text("mainDrillLdr/failure");
+        deck->click("root/mainDrillLdr");
+        deck->wait(0.5);
+        setReachable(true);
+        return said.toStdString();
+    };
+    EXPECT_THAT(openOffline(), testing::HasSubstr("makers of the drill have to mend it"));
+    EXPECT_EQ(rows(), stored);
+    fetched();
+    downloadAll();
+    EXPECT_EQ(fetched(), "");
+
+    // A copy without its digests, as stored before they were kept, or with them spoilt, cannot
+    // be told from one changed since.
+    for (const QByteArray& spoilt : {QByteArray("{}"), QByteArray("junk"), QByteArray()}) {
+        SCOPED_TRACE(spoilt.toStdString());
+        if (spoilt.isEmpty())
+            QFile::remove(digests);
+        else
+            writeFile(digests, spoilt);
+        EXPECT_THAT(openOffline(), testing::HasSubstr("download it again"));
+        EXPECT_EQ(rows().first(), drill.name);
+        downloadAll();
+        EXPECT_EQ(fetched(), drill.id);
+    }
+}
+
 TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
     service.addFolder(options.runtime.dataDirectory + "/XML");
     const DrillService::Drill drill = service.drills.front();
@@ -551,7 +602,7 @@ TEST_F(Download, ARefusedWriteKeepsTheOldDrill) {
         check();
     }
     EXPECT_EQ(stored("A"), old);
-    EXPECT_EQ(filesBelow(storage()).size(), 4);
+    EXPECT_EQ(filesBelow(storage()).size(), 5);
     check();
     EXPECT_TRUE(stored("A") == "<new/>" + service.files["A2.xml"]);
 }

@@ -13,9 +13,17 @@ class DrillHost {
 public:
     virtual void showLoading() = 0;
     virtual void showPage(const std::optional<QString>& url) = 0;
-    /// Opens a drill kept on the device. Should it fail to load, `discard` deletes the copy before
-    /// the failure is shown, and the failure says so.
-    virtual void showStoredDrill(const QString& path, std::function<void()> discard) = 0;
+    /// What became of a drill's copy on the device that failed to load.
+    enum class FailedCopy {
+        /// Something changed it since it was fetched: it is forgotten, to be fetched again.
+        Discarded,
+        /// It is as it was fetched, so the drill itself is at fault.
+        AsFetched,
+        Unknown,
+    };
+    /// Opens a drill kept on the device. Should it fail to load, `failed` deals with the copy
+    /// before the failure is shown, and the failure says what became of it.
+    virtual void showStoredDrill(const QString& path, std::function<FailedCopy()> failed) = 0;
     virtual void showLoadFailure(const QString& reason) = 0;
 
 protected:

@@ -219,15 +219,16 @@ void ScrollList::onRowTap(const ListItemEvent& event) {
         return open({});
     library_.videoManager.loadDrillXML(stored->xml_url);
     main_.host().showStoredDrill(stored->xml_url, [list = QPointer(this), name = drill.name] {
-        if (list)
-            list->discardCopy(name);
+        return list ? list->copyFailed(name) : DrillHost::FailedCopy::Unknown;
     });
 }
 
-void ScrollList::discardCopy(const QString& name) {
-    offline_.forget(name);
+DrillHost::FailedCopy ScrollList::copyFailed(const QString& name) {
+    if (!offline_.forgetIfChanged(name))
+        return DrillHost::FailedCopy::AsFetched;
     // Out of view behind the failure, the list is shown again without the drill.
     displayAllList(drillListMc_->chosenFilter());
+    return DrillHost::FailedCopy::Discarded;
 }
 
 void ScrollList::startOnline(const ListedDrill& drill) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/account/app_manager.h"
 #include "library/catalogue/drill_list_mc.h"
 #include "library/downloads/offline_drills.h"
 
@@ -37,8 +38,9 @@ private:
     void onRowTap(const ListItemEvent& event);
     void startOnline(const ListedDrill& drill);
     void open(const QString& address);
-    /// Deletes a stored drill that failed to load, and lists the others.
-    void discardCopy(const QString& name);
+    /// Deletes a stored drill that failed to load, unless it is as it was fetched, and lists the
+    /// others.
+    DrillHost::FailedCopy copyFailed(const QString& name);
 
     void onDownloadAll();
     void downloadStarted(const ListedDrill& drill) override;

@@ -3,6 +3,9 @@
 #include "library/downloads/storage_names.h"
 #include "platform/log.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +17,12 @@ namespace {
 constexpr auto formerFolder = "former";
 /// Inside a workshop: a drill on its way out, which recover() leaves to be deleted.
 constexpr auto discardedFolder = "discarded";
+/// Inside a drill's folder: the digest of each of its files as fetched.
+constexpr auto digestsFile = ".fetched.json";
+
+QString digestOf(const QByteArray& content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
 
 QString workshopPattern(const ApplicationStorage& storage) {
     const QString folder = storage.path(incomingFolderName);
@@ -63,14 +72,18 @@ void IncomingDrill::write(const QString& path, const QByteArray& content) {
     if (!QDir().mkpath(QFileInfo(gathered(path)).path()) || !file.open(QIODevice::WriteOnly) ||
         file.write(content) != content.size() || !file.flush() || !file.commit())
         fail("write " + path);
-    written_.insert(path);
+    written_.insert(path, digestOf(content));
 }
 
 QString IncomingDrill::install() {
-    for (const QString& path : std::as_const(written_)) {
+    for (const QString& path : written_.keys()) {
         if (!QFile::exists(gathered(path)))
             fail("find " + path + " again");
     }
+    QJsonObject digests;
+    for (const auto& [path, digest] : written_.asKeyValueRange())
+        digests[path] = digest;
+    write(digestsFile, QJsonDocument(digests).toJson(QJsonDocument::Compact));
     const QString folder = storage_.path(name_);
     if (!QFile::exists(folder)) {
         if (!QDir().rename(gathered(), folder))
@@ -103,6 +116,26 @@ void IncomingDrill::recover(const ApplicationStorage& storage) {
         }
     }
     incoming.removeRecursively();
+}
+
+bool IncomingDrill::isAsFetched(const ApplicationStorage& storage, const QString& folderName) {
+    if (!isPlainName(folderName))
+        return false;
+    const QDir folder(storage.path(folderName));
+    QFile file(folder.filePath(digestsFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject digests = QJsonDocument::fromJson(file.readAll()).object();
+    if (digests.isEmpty())
+        return false;
+    for (auto entry = digests.begin(); entry != digests.end(); ++entry) {
+        QFile stored(folder.filePath(entry.key()));
+        if (!ApplicationStorage::staysInside(folderName + '/' + entry.key()) ||
+            !stored.open(QIODevice::ReadOnly) ||
+            digestOf(stored.readAll()) != entry.value().toString())
+            return false;
+    }
+    return true;
 }
 
 bool IncomingDrill::discard(const ApplicationStorage& storage, const QString& folderName) {

@@ -3,7 +3,7 @@
 #include "platform/application_storage.h"
 #include "platform/log.h"
 
-#include <QSet>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace a320 {
@@ -26,7 +26,8 @@ public:
     void writeMainFile(const QByteArray& content);
     /// Takes a path from storedComponentPath().
     void write(const QString& path, const QByteArray& content);
-    /// Gives the path of the stored main file.
+    /// Gives the path of the stored main file. The folder keeps a digest of each file, by which
+    /// isAsFetched() tells a copy that something changed from one that is as it came.
     QString install();
 
     /// Tidies up after a process that died. Call it while no drill is being fetched.
@@ -35,6 +36,9 @@ public:
     /// that should the process die meanwhile, no part of it is found there again. False when the
     /// folder stays.
     static bool discard(const ApplicationStorage& storage, const QString& folderName);
+    /// Whether every file of a drill's folder is as it was fetched. False for a copy stored
+    /// without digests.
+    static bool isAsFetched(const ApplicationStorage& storage, const QString& folderName);
 
 private:
     QString gathered(const QString& path = {}) const;
@@ -43,7 +47,8 @@ private:
     const ApplicationStorage& storage_;
     QString name_;
     QTemporaryDir workshop_;
-    QSet<QString> written_;
+    /// The digest of each file written, by its path.
+    QHash<QString, QString> written_;
 };
 
 } // namespace a320

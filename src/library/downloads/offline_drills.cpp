@@ -214,14 +214,16 @@ void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadRes
     library_.stores.setFailedUpdates(pending);
 }
 
-void OfflineDrills::forget(const QString& name) {
+bool OfflineDrills::forgetIfChanged(const QString& name) {
     const auto record = std::ranges::find(records_, name, &DownloadedDrillRecord::name);
     if (record == records_.end())
-        return;
+        return true;
     const QString directory = library_.platform.storage.directory();
     const QString folder = relativeMainFile(directory, record->xml_url)
                                .value_or(storedMainFile(name))
                                .section('/', 0, 0);
+    if (IncomingDrill::isAsFetched(library_.platform.storage, folder))
+        return false;
     // The folder goes first: the database, brought in line with storage at each opening, then
     // drops the drill whatever else a kill may leave.
     if (!IncomingDrill::discard(library_.platform.storage, folder))
@@ -234,6 +236,7 @@ void OfflineDrills::forget(const QString& name) {
     forgotten_.insert(name);
     db_.remove(name);
     offlineList_.changed();
+    return true;
 }
 
 } // namespace a320

@@ -24,8 +24,9 @@ public:
     /// Whether this drill, not only one of its name, is stored and recorded.
     bool isStored(const ListedDrill& drill) const;
     /// Deletes the stored copy of the drill of this name, which cannot be played, and its record,
-    /// so that the next download fetches it again.
-    void forget(const QString& name);
+    /// so that the next download fetches it again; unless the copy is as it was fetched, which
+    /// another download would not change. Returns whether it did.
+    bool forgetIfChanged(const QString& name);
 
     /// Walks the whole catalogue, from where an earlier run stopped. Once a run has reached the
     /// end, later ones fetch only those of `shown` that are missing. Ignored while one is running.
