@@ -59,12 +59,15 @@ private:
     /// others back until then.
     using Job = std::function<bool()>;
     struct Restore;
+    struct Places;
 
     void later(std::function<void()> statements);
     void queue(Job job);
     void runJobs();
     /// Raises an Error when the statement fails.
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
+    /// Whether the file is large enough for its check at opening to cost a good part of a frame.
+    bool isLarge() const;
     void open();
     bool createTables();
     void setAside() const;
@@ -78,7 +81,6 @@ private:
     bool insert(const ListedDrill& drill, int place, const QString& created,
                 const QString& mainFile) const;
     std::optional<QString> relative(const QString& mainFile) const;
-    std::vector<DownloadedDrillRecord> readRecords() const;
     /// Reads on after the last record up to `count` more, in catalogue order; true when there may
     /// be more.
     bool readRecords(std::vector<DownloadedDrillRecord>& records, int count) const;
@@ -86,12 +88,17 @@ private:
     DownloadedDrillRecord recordOf(const QSqlQuery& row, int n) const;
     /// Puts the record in its place in urlArray_, and gives it as it is there.
     const DownloadedDrillRecord& addToList(DownloadedDrillRecord record);
-    void writePlaces(const std::vector<DrillRecord>& drills) const;
+    /// Takes the next slice of the work; true once every move is known.
+    bool givePlaces(Places& places) const;
+    /// Moves these drills, by name, to these places, in one write.
+    void writePlaces(const std::vector<std::pair<QString, int>>& moves) const;
 
     Library& library_;
     QString connection_;
     std::vector<DownloadedDrillRecord> urlArray_;
     std::deque<Job> jobs_;
+    /// Whether the first job has left work for a later frame before.
+    bool frontSliced_ = false;
     FrameTicker slicer_;
 };
 

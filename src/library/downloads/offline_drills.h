@@ -28,7 +28,7 @@ public:
     void accept(const Credentials& account, std::shared_ptr<const DrillList> list,
                 AccountDraft draft = {});
 
-    const std::vector<DownloadedDrillRecord>& records() const { return records_; }
+    const std::vector<DownloadedDrillRecord>& records() const { return *records_; }
     /// Whether this drill, not only one of its name, is stored and recorded.
     bool isStored(const ListedDrill& drill) const;
 
@@ -71,7 +71,9 @@ private:
     mutable std::optional<QSet<qint64>> listedIds_;
     /// Names of records taken each frame.
     static constexpr std::size_t sliceOfNames = 10000;
-    std::vector<DownloadedDrillRecord> records_;
+    /// Shared with a write of the store under way, and copied before a change meanwhile.
+    std::shared_ptr<std::vector<DownloadedDrillRecord>> records_ =
+        std::make_shared<std::vector<DownloadedDrillRecord>>();
     QSet<QString> names_;
     /// Records being taken, and the names of those taken so far.
     struct Taking {

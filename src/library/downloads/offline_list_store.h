@@ -13,23 +13,26 @@ namespace a320 {
 /// holds every drill in storage again, and the list is written anew from it.
 class OfflineListStore {
 public:
-    /// Keeps the list that `records` holds, which must outlive this.
-    OfflineListStore(Library& library, const std::vector<DownloadedDrillRecord>& records);
+    using Records = std::shared_ptr<const std::vector<DownloadedDrillRecord>>;
+
+    /// Keeps the list that `records` gives as it is when a write begins, which is not to change
+    /// while this holds it: it is shared, not copied.
+    OfflineListStore(Library& library, std::function<Records()> records);
 
     /// The list has changed. A write under way finishes first, and the list as it is then follows
     /// it: one write may take many changes.
     void changed();
 
     /// Made each frame.
-    static constexpr std::size_t sliceOfDrills = 2000;
+    static constexpr std::size_t sliceOfDrills = 1000;
 
 private:
     void makeSlice();
 
     Library& library_;
-    const std::vector<DownloadedDrillRecord>& records_;
+    std::function<Records()> records_;
     /// The list as it was when the write began.
-    std::vector<DownloadedDrillRecord> making_;
+    Records making_;
     std::size_t made_ = 0;
     JsonArrayText text_;
     bool changedSince_ = false;

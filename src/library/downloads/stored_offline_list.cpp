@@ -33,7 +33,7 @@ void StoredOfflineList::readSlice() {
     int left = budget;
     if (folderIterator_)
         lookAtFolders(left);
-    if (!folderIterator_ && left > 0)
+    if (!folderIterator_ && left >= drillCost)
         readDrills(left);
 }
 
@@ -45,8 +45,8 @@ void StoredOfflineList::lookAtFolders(int& budget) {
 }
 
 void StoredOfflineList::readDrills(int& budget) {
-    const QJsonArray drills = reader_->read(budget);
-    budget -= static_cast<int>(drills.size());
+    const QJsonArray drills = reader_->read(budget / drillCost);
+    budget -= static_cast<int>(drills.size()) * drillCost;
     for (const QJsonValue drill : drills) {
         DownloadedDrillRecord record = DownloadedDrillRecord::fromJson(drill.toObject());
         const auto path = relativeMainFile(directory_, record.xml_url);

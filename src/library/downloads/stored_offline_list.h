@@ -24,8 +24,9 @@ public:
     /// Gives nothing more.
     void stop();
 
-    /// What a frame may spend: a folder looked at or a drill read costs 1.
-    static constexpr int budget = 4000;
+    /// What a frame may spend: a folder looked at costs 1, a drill read `drillCost`.
+    static constexpr int budget = 6000;
+    static constexpr int drillCost = 3;
 
 private:
     void readSlice();
