@@ -4,7 +4,6 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/downloads/storage_names.h"
 
-
 namespace a320 {
 namespace {
 
@@ -14,8 +13,9 @@ constexpr double updateInterval = 300;
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
     : library_(library), observer_(observer), db_(library), resumePoint_(library.stores),
-      offlineList_(library, [this] { return records_; }), downloads_(library, resumePoint_), updatedrills_(library),
-      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
+      offlineList_(library, [this] { return records_; }), downloads_(library, resumePoint_),
+      updatedrills_(library), downloadChain_(downloads_, observer),
+      updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }),
       taker_([this] { takeSlice(); }),
       stored_(library, [this](std::vector<DownloadedDrillRecord> records) {
