@@ -13,9 +13,8 @@ constexpr double updateInterval = 300;
 
 OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
     : library_(library), observer_(observer), db_(library), resumePoint_(library.stores),
-      offlineList_(library, [this] { return records_; }), downloads_(library, resumePoint_),
-      updatedrills_(library), downloadChain_(downloads_, observer),
-      updateChain_(updatedrills_, observer),
+      offlineList_(library, records_), downloads_(library, resumePoint_), updatedrills_(library),
+      downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }),
       taker_([this] { takeSlice(); }),
       stored_(library, [this](std::vector<DownloadedDrillRecord> records) {
@@ -78,7 +77,7 @@ void OfflineDrills::takeSlice() {
     if (taking.taken < taking.records.size())
         return;
     taker_.stop();
-    records_ = std::make_shared<std::vector<DownloadedDrillRecord>>(std::move(taking.records));
+    records_ = std::move(taking.records);
     names_ = std::move(taking.names);
     const bool fromDatabase = taking.fromDatabase;
     taking_.reset();
@@ -129,14 +128,11 @@ void OfflineDrills::addRecord(DownloadedDrillRecord record) {
     finishTaking();
     names_.insert(record.name);
     owners_[record.name] = record.id;
-    if (records_.use_count() > 1)
-        records_ = std::make_shared<std::vector<DownloadedDrillRecord>>(*records_);
-    std::vector<DownloadedDrillRecord>& records = *records_;
-    const auto place = std::ranges::upper_bound(records, record.selectedDrill, {},
+    const auto place = std::ranges::upper_bound(records_, record.selectedDrill, {},
                                                 &DownloadedDrillRecord::selectedDrill);
-    const auto added = records.insert(place, std::move(record));
-    for (auto later = added; later != records.end(); ++later)
-        later->index = static_cast<int>(later - records.begin());
+    const auto added = records_.insert(place, std::move(record));
+    for (auto later = added; later != records_.end(); ++later)
+        later->index = static_cast<int>(later - records_.begin());
     offlineList_.changed();
 }
 
@@ -144,7 +140,7 @@ void OfflineDrills::downloadAll(const std::vector<ListedDrill>& shown) {
     if (downloadChain_.running())
         return;
     // With drills in storage the stamp stays, or their changes since then would never be asked for.
-    if (records_->empty() || !library_.stores.updateStamp())
+    if (records_.empty() || !library_.stores.updateStamp())
         library_.stores.setUpdateStamp(DisplayManager::showGMTFullDate());
     downloadChain_.start(planDownloads(shown));
     library_.videoManager.videoDownLoad.resume();

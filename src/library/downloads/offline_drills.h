@@ -16,11 +16,9 @@ class OfflineDrills : public QObject {
 public:
     OfflineDrills(Library& library, DownloadObserver& observer);
 
-    /// Whether the stored drills are known: a long offline list is read a slice a frame, and
-    /// until then records() is empty whatever storage holds.
-    bool recordsKnown() const { return known_; }
-    /// Calls `known` once the stored drills are known, which may be at once. One call waits at a
-    /// time; a later one takes its place.
+    /// Calls `known` once the stored drills are known, which may be at once: a long offline list
+    /// is read a slice a frame, and until then records() is empty whatever storage holds. One
+    /// call waits at a time; a later one takes its place.
     void whenRecordsKnown(std::function<void()> known);
 
     /// Takes over the list of an accepted login, and keeps the account for later starts. The
@@ -28,7 +26,7 @@ public:
     void accept(const Credentials& account, std::shared_ptr<const DrillList> list,
                 AccountDraft draft = {});
 
-    const std::vector<DownloadedDrillRecord>& records() const { return *records_; }
+    const std::vector<DownloadedDrillRecord>& records() const { return records_; }
     /// Whether this drill, not only one of its name, is stored and recorded.
     bool isStored(const ListedDrill& drill) const;
 
@@ -71,9 +69,7 @@ private:
     mutable std::optional<QSet<qint64>> listedIds_;
     /// Names of records taken each frame.
     static constexpr std::size_t sliceOfNames = 10000;
-    /// Shared with a write of the store under way, and copied before a change meanwhile.
-    std::shared_ptr<std::vector<DownloadedDrillRecord>> records_ =
-        std::make_shared<std::vector<DownloadedDrillRecord>>();
+    std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
     /// Records being taken, and the names of those taken so far.
     struct Taking {

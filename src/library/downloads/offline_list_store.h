@@ -13,11 +13,8 @@ namespace a320 {
 /// holds every drill in storage again, and the list is written anew from it.
 class OfflineListStore {
 public:
-    using Records = std::shared_ptr<const std::vector<DownloadedDrillRecord>>;
-
-    /// Keeps the list that `records` gives as it is when a write begins, which is not to change
-    /// while this holds it: it is shared, not copied.
-    OfflineListStore(Library& library, std::function<Records()> records);
+    /// Keeps the list that `records` holds, which must outlive this.
+    OfflineListStore(Library& library, const std::vector<DownloadedDrillRecord>& records);
 
     /// The list has changed. A write under way finishes first, and the list as it is then follows
     /// it: one write may take many changes.
@@ -27,15 +24,19 @@ public:
     static constexpr std::size_t sliceOfDrills = 1000;
 
 private:
+    /// Takes the list as it now is, and makes its first slice.
+    void begin();
     void makeSlice();
 
     Library& library_;
-    std::function<Records()> records_;
+    const std::vector<DownloadedDrillRecord>& records_;
     /// The list as it was when the write began.
-    Records making_;
+    std::vector<DownloadedDrillRecord> making_;
     std::size_t made_ = 0;
     JsonArrayText text_;
     bool changedSince_ = false;
+    /// Whether the list is still to be taken, at the write's first frame.
+    bool beginning_ = false;
     FrameTicker maker_;
 };
 
