@@ -271,76 +271,72 @@ QJsonArray JsonArrayReader::read(qsizetype count) {
         text_.remove(0, at_);
         at_ = 0;
     }
-    qsizetype first = -1;
-    qsizetype last = -1;
-    qsizetype scanned = 0;
-    qsizetype elementStart = 0;
+    Batch batch;
     // The blanks after the array are looked at in the same call as its last element.
-    while (!ended_ && (scanned < count || place_ == Place::AfterArray)) {
-        if (place_ == Place::InElement) {
-            if (!scanElement()) {
-                if (!readMore())
-                    spoil();
-                continue;
-            }
-            first = first < 0 ? elementStart : first;
-            last = at_;
-            ++scanned;
-            // The element ends at a comma or at the end of the array.
-            const char end = text_[at_++];
-            if (end == ',')
-                place_ = Place::BeforeElement;
-            else if (end == ']')
-                place_ = Place::AfterArray;
-            else
-                spoil();
-            afterComma_ = end == ',';
-            continue;
-        }
-        if (!skipBlanks()) {
-            if (readMore())
-                continue;
-            // An empty text holds no value, which reads as an empty array.
-            if (place_ == Place::AfterArray || (place_ == Place::BeforeArray && text_.isEmpty()))
-                ended_ = true;
-            else
-                spoil();
-            continue;
-        }
-        const char next = text_[at_];
-        switch (place_) {
-        case Place::BeforeArray:
-            if (next != '[') {
-                spoil();
-                break;
-            }
-            ++at_;
-            place_ = Place::BeforeElement;
-            break;
-        case Place::BeforeElement:
-            if (next == ']' && !afterComma_) {
-                ++at_;
-                place_ = Place::AfterArray;
-            } else {
-                elementStart = at_;
-                depth_ = 0;
-                place_ = Place::InElement;
-            }
-            afterComma_ = false;
-            break;
-        case Place::AfterArray:
-            spoil();
-            break;
-        case Place::InElement:
-            break;
-        }
+    while (!ended_ && (batch.count < count || place_ == Place::AfterArray)) {
+        if (place_ == Place::InElement)
+            readElement(batch);
+        else
+            readBetweenElements();
     }
-    if (spoilt_ || first < 0)
+    return parse(batch);
+}
+
+void JsonArrayReader::readElement(Batch& batch) {
+    if (!scanElement()) {
+        if (!readMore())
+            spoil();
+        return;
+    }
+    batch.first = batch.first < 0 ? elementStart_ : batch.first;
+    batch.last = at_;
+    ++batch.count;
+    // The element ends at a comma or at the end of the array.
+    const char end = text_[at_++];
+    afterComma_ = end == ',';
+    if (end == ',')
+        place_ = Place::BeforeElement;
+    else if (end == ']')
+        place_ = Place::AfterArray;
+    else
+        spoil();
+}
+
+void JsonArrayReader::readBetweenElements() {
+    if (!skipBlanks()) {
+        if (readMore())
+            return;
+        // An empty text holds no value, which reads as an empty array.
+        if (place_ == Place::AfterArray || (place_ == Place::BeforeArray && text_.isEmpty()))
+            ended_ = true;
+        else
+            spoil();
+        return;
+    }
+    const char next = text_[at_];
+    if (place_ == Place::BeforeArray && next == '[') {
+        ++at_;
+        place_ = Place::BeforeElement;
+    } else if (place_ == Place::BeforeElement && next == ']' && !afterComma_) {
+        ++at_;
+        place_ = Place::AfterArray;
+    } else if (place_ == Place::BeforeElement) {
+        elementStart_ = at_;
+        depth_ = 0;
+        afterComma_ = false;
+        place_ = Place::InElement;
+    } else {
+        spoil();
+    }
+}
+
+QJsonArray JsonArrayReader::parse(const Batch& batch) {
+    if (spoilt_ || batch.count == 0)
         return {};
     QJsonParseError error{};
-    const QJsonDocument elements =
-        QJsonDocument::fromJson('[' + text_.sliced(first, last - first) + ']', &error);
-    if (error.error != QJsonParseError::NoError || elements.array().size() != scanned) {
+    const QJsonDocument elements = QJsonDocument::fromJson(
+        '[' + text_.sliced(batch.first, batch.last - batch.first) + ']', &error);
+    if (error.error != QJsonParseError::NoError || elements.array().size() != batch.count) {
         spoil();
         return {};
     }

@@ -133,6 +133,18 @@ public:
 private:
     /// Where the scan of the text stands.
     enum class Place { BeforeArray, BeforeElement, InElement, AfterArray };
+    /// The elements scanned in one call: the span of their text.
+    struct Batch {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        qsizetype count = 0;
+    };
+
+    /// Scans on in the element, adding it to the batch once it ends.
+    void readElement(Batch& batch);
+    /// Reads what stands before the array, between its elements or after it.
+    void readBetweenElements();
+    QJsonArray parse(const Batch& batch);
 
     /// Reads the next slice of the file into the text; false at its end.
     bool readMore();
@@ -146,6 +158,7 @@ private:
     QByteArray text_;
     qsizetype at_ = 0;
     Place place_ = Place::BeforeArray;
+    qsizetype elementStart_ = 0;
     /// Within an element: its depth of brackets, and whether the scan is in a string.
     int depth_ = 0;
     bool inString_ = false;

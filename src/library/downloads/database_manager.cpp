@@ -29,7 +29,7 @@ QVariant text(const QString& value) {
 
 /// What a frame may spend on bringing the record in line with storage: a row or folder looked at
 /// costs 1, a drill recorded again 4.
-constexpr int restoreBudget = 2000;
+constexpr int restoreBudget = 1000;
 /// Read each frame by getData().
 constexpr int sliceOfRecords = 5000;
 constexpr int insertCost = 4;

@@ -25,7 +25,7 @@ public:
     void stop();
 
     /// What a frame may spend: a folder looked at costs 1, a drill read `drillCost`.
-    static constexpr int budget = 6000;
+    static constexpr int budget = 4000;
     static constexpr int drillCost = 3;
 
 private:
