@@ -199,7 +199,7 @@ TEST_F(OfflineStart, TheFirstListShownIsWholeAndItsDrillsOpen) {
 
 TEST_F(OfflineStart, TheDatabaseListGoesBeforeAStoredListThatIsStillBeingRead) {
     // Drills of the list whose folders are gone, which the database no longer records: the list
-    // takes frames to read, the database one.
+    // takes many frames to read, the database a part of the first. Its list is shown at once.
     const int gone = 4 * manyStored;
     QStringList names;
     for (int number = 0; number < gone; ++number)
@@ -207,7 +207,7 @@ TEST_F(OfflineStart, TheDatabaseListGoesBeforeAStoredListThatIsStillBeingRead) {
     store(gone, names);
     query("DELETE FROM user_download_status WHERE name LIKE 'Stored %'");
     service.setReachable(false);
-    EXPECT_THAT(startAndWatch(5), ElementsAre("waiting", "OFF LINE"));
+    EXPECT_THAT(startAndWatch(5), ElementsAre("OFF LINE"));
     EXPECT_THAT(listed(), ElementsAre("Leak*", "Fire*", "Pump*"));
     deck->wait(3);
     deck.reset();
