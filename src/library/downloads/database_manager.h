@@ -20,7 +20,9 @@ namespace a320 {
 /// in line with application storage: a drill whose folder is there is recorded, from the offline
 /// list or the catalogue, and one whose folder is gone is not. Main files are recorded by their
 /// path within application storage, which may move. That takes a slice of the drills a frame, and
-/// the statements asked for meanwhile wait for it.
+/// the statements asked for meanwhile wait for it. Work that takes slices of several frames leaves
+/// what follows it to the next frame, and the check of a large file at opening has a frame of its
+/// own.
 class DatabaseManager : public EventDispatcher {
 public:
     explicit DatabaseManager(Library& library);
@@ -45,10 +47,11 @@ public:
     void addData(const ListedDrill& drill, const QDateTime& created, const QString& mainFile,
                  std::function<void(const Recorded&)> done = {});
     /// Gives each recorded drill the place that its name has in this list, and those that the list
-    /// lacks the places after its end. Then calls getData().
+    /// lacks the places after its end; the list and the rows are read a slice a frame, and the
+    /// moves written in one step. Then calls getData().
     void updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills);
     /// Sends the recorded drills in catalogue order, if there are any. They are read a slice a
-    /// frame.
+    /// frame, and a long list is sent in a frame of its own.
     void getData();
 
     const std::vector<DownloadedDrillRecord>& urlArray() const { return urlArray_; }

@@ -64,9 +64,7 @@ void StoredOfflineList::end() {
     std::vector<DownloadedDrillRecord> records =
         reader_->spoilt() ? std::vector<DownloadedDrillRecord>() : std::move(records_);
     stop();
-    // The callee may destroy this.
-    const Read read = read_;
-    read(std::move(records));
+    read_(std::move(records));
 }
 
 } // namespace a320
