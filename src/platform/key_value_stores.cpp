@@ -55,6 +55,20 @@ QJsonValue KeyValueStore::value(const QString& key) const {
     return value;
 }
 
+JsonArrayReader KeyValueStore::arrayReader(const QString& key) const {
+    const auto text = texts_.find(key);
+    if (text == texts_.end() || values_.contains(key)) {
+        const QJsonValue value = values_.value(key);
+        return JsonArrayReader(value.isArray()
+                                   ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                   : QByteArray());
+    }
+    const Text& kept = text->second;
+    if (!kept.pending.isNull())
+        return JsonArrayReader(kept.pending);
+    return JsonArrayReader(folder() + '/' + kept.file);
+}
+
 void KeyValueStore::setValues(const QJsonObject& values) {
     const bool changed = std::ranges::any_of(
         values.keys(), [&](const QString& key) { return value(key) != values.value(key); });
@@ -237,6 +251,147 @@ QByteArray JsonArrayText::take() {
         return "[]";
     items_ += ']';
     return std::exchange(items_, {});
+}
+
+JsonArrayReader::JsonArrayReader(QByteArray text) : text_(std::move(text)) {}
+
+JsonArrayReader::JsonArrayReader(const QString& file) : file_(std::make_unique<QFile>(file)) {
+    // An open file reads on as it was, also once a later write has replaced it.
+    if (!file_->open(QIODevice::ReadOnly))
+        file_.reset();
+}
+
+JsonArrayReader::~JsonArrayReader() = default;
+JsonArrayReader::JsonArrayReader(JsonArrayReader&&) noexcept = default;
+JsonArrayReader& JsonArrayReader::operator=(JsonArrayReader&&) noexcept = default;
+
+QJsonArray JsonArrayReader::read(qsizetype count) {
+    // Only the text of a file is read into memory of its own, which may be given back.
+    if (file_) {
+        text_.remove(0, at_);
+        at_ = 0;
+    }
+    Batch batch;
+    // The blanks after the array are looked at in the same call as its last element.
+    while (!ended_ && (batch.count < count || place_ == Place::AfterArray)) {
+        if (place_ == Place::InElement)
+            readElement(batch);
+        else
+            readBetweenElements();
+    }
+    return parse(batch);
+}
+
+void JsonArrayReader::readElement(Batch& batch) {
+    if (!scanElement()) {
+        if (!readMore())
+            spoil();
+        return;
+    }
+    batch.first = batch.first < 0 ? elementStart_ : batch.first;
+    batch.last = at_;
+    ++batch.count;
+    // The element ends at a comma or at the end of the array.
+    const char end = text_[at_++];
+    afterComma_ = end == ',';
+    if (end == ',')
+        place_ = Place::BeforeElement;
+    else if (end == ']')
+        place_ = Place::AfterArray;
+    else
+        spoil();
+}
+
+void JsonArrayReader::readBetweenElements() {
+    if (!skipBlanks()) {
+        if (readMore())
+            return;
+        // An empty text holds no value, which reads as an empty array.
+        if (place_ == Place::AfterArray || (place_ == Place::BeforeArray && text_.isEmpty()))
+            ended_ = true;
+        else
+            spoil();
+        return;
+    }
+    const char next = text_[at_];
+    if (place_ == Place::BeforeArray && next == '[') {
+        ++at_;
+        place_ = Place::BeforeElement;
+    } else if (place_ == Place::BeforeElement && next == ']' && !afterComma_) {
+        ++at_;
+        place_ = Place::AfterArray;
+    } else if (place_ == Place::BeforeElement) {
+        elementStart_ = at_;
+        depth_ = 0;
+        afterComma_ = false;
+        place_ = Place::InElement;
+    } else {
+        spoil();
+    }
+}
+
+QJsonArray JsonArrayReader::parse(const Batch& batch) {
+    if (spoilt_ || batch.count == 0)
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument elements = QJsonDocument::fromJson(
+        '[' + text_.sliced(batch.first, batch.last - batch.first) + ']', &error);
+    if (error.error != QJsonParseError::NoError || elements.array().size() != batch.count) {
+        spoil();
+        return {};
+    }
+    return elements.array();
+}
+
+bool JsonArrayReader::readMore() {
+    if (!file_)
+        return false;
+    const QByteArray more = file_->read(sliceOfBytes);
+    if (more.isEmpty()) {
+        file_.reset();
+        return false;
+    }
+    text_ += more;
+    return true;
+}
+
+bool JsonArrayReader::skipBlanks() {
+    while (at_ < text_.size() && QChar::isSpace(static_cast<uchar>(text_[at_])))
+        ++at_;
+    return at_ < text_.size();
+}
+
+bool JsonArrayReader::scanElement() {
+    const char* const text = text_.constData();
+    for (; at_ < text_.size(); ++at_) {
+        const char next = text[at_];
+        if (inString_) {
+            if (escaped_)
+                escaped_ = false;
+            else if (next == '\\')
+                escaped_ = true;
+            else if (next == '"')
+                inString_ = false;
+        } else if (next == '"') {
+            inString_ = true;
+        } else if (next == '[' || next == '{') {
+            ++depth_;
+        } else if (next == ']' || next == '}' || next == ',') {
+            if (depth_ == 0)
+                return true;
+            if (next != ',')
+                --depth_;
+        }
+    }
+    return false;
+}
+
+void JsonArrayReader::spoil() {
+    spoilt_ = true;
+    ended_ = true;
+    file_.reset();
+    text_.clear();
+    at_ = 0;
 }
 
 KeyValueStore& KeyValueStores::open(const QString& name) {

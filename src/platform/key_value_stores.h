@@ -10,6 +10,8 @@
 
 namespace a320 {
 
+class JsonArrayReader;
+
 /// A small persistent map, kept as a JSON file. Every change is on disk when its call returns,
 /// but for those written a slice a frame.
 ///
@@ -27,6 +29,10 @@ public:
 
     /// Undefined when the key is unset, which reads as false, 0, "" or an empty array.
     QJsonValue value(const QString& key) const;
+    /// The elements of the value, read a slice at a time: from its own file, when it is kept in one
+    /// and not read yet, which then costs no frame much. The reader reads the value as it is now,
+    /// whatever changes after.
+    JsonArrayReader arrayReader(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value) { setValues({{key, value}}); }
     /// Writes several keys in one step: after a crash the file holds all of them or none.
     void setValues(const QJsonObject& values);
@@ -99,6 +105,68 @@ public:
 
 private:
     QByteArray items_;
+};
+
+/// The elements of a JSON array, read from its text a slice of elements at a time. A text that is
+/// not one whole array gives no element at all: until it has ended, what has been read may still
+/// be taken back.
+class JsonArrayReader {
+public:
+    explicit JsonArrayReader(QByteArray text);
+    /// Reads the text from the file, a slice of bytes at a time. A file that cannot be opened
+    /// reads as an empty text.
+    explicit JsonArrayReader(const QString& file);
+    ~JsonArrayReader();
+    JsonArrayReader(JsonArrayReader&&) noexcept;
+    JsonArrayReader& operator=(JsonArrayReader&&) noexcept;
+
+    /// Reads on until `count` more elements are read or the text ends, and gives those.
+    QJsonArray read(qsizetype count);
+    bool ended() const { return ended_; }
+    /// Whether the text has been found not to be a JSON array: then every element read so far
+    /// is to be dropped, and no more come.
+    bool spoilt() const { return spoilt_; }
+
+    /// Read from the file at a time.
+    static constexpr qsizetype sliceOfBytes = 1 << 21;
+
+private:
+    /// Where the scan of the text stands.
+    enum class Place { BeforeArray, BeforeElement, InElement, AfterArray };
+    /// The elements scanned in one call: the span of their text.
+    struct Batch {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        qsizetype count = 0;
+    };
+
+    /// Scans on in the element, adding it to the batch once it ends.
+    void readElement(Batch& batch);
+    /// Reads what stands before the array, between its elements or after it.
+    void readBetweenElements();
+    QJsonArray parse(const Batch& batch);
+
+    /// Reads the next slice of the file into the text; false at its end.
+    bool readMore();
+    /// Scans from `at_` to the end of the next element; false when the text read so far ends
+    /// first.
+    bool scanElement();
+    bool skipBlanks();
+    void spoil();
+
+    std::unique_ptr<QFile> file_;
+    QByteArray text_;
+    qsizetype at_ = 0;
+    Place place_ = Place::BeforeArray;
+    qsizetype elementStart_ = 0;
+    /// Within an element: its depth of brackets, and whether the scan is in a string.
+    int depth_ = 0;
+    bool inString_ = false;
+    bool escaped_ = false;
+    /// Whether an element must come next, as a comma has just been read.
+    bool afterComma_ = false;
+    bool ended_ = false;
+    bool spoilt_ = false;
 };
 
 /// The named stores. Each is read when it is first asked for.

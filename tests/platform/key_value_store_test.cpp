@@ -142,5 +142,76 @@ TEST_F(StoreFiles, OpeningReadsOnlyTheFilesTheStoreNamesAndRemovesThoseLeftByAKi
     EXPECT_EQ(KeyValueStore(file()).value("list"), QJsonArray({5}));
 }
 
+/// Every element of the reader, read `slice` at a time; nothing once it finds the text spoilt.
+QJsonArray readAll(JsonArrayReader reader, qsizetype slice) {
+    QJsonArray all;
+    for (int call = 0; !reader.ended(); ++call) {
+        if (call > 10'000'000) {
+            ADD_FAILURE() << "the reader does not end";
+            break;
+        }
+        for (const QJsonValue element : reader.read(slice))
+            all.append(element);
+    }
+    return reader.spoilt() ? QJsonArray() : all;
+}
+
+TEST(JsonArrayReading, GivesInSlicesWhatAWholeReadingGivesAndNothingOfASpoiltText) {
+    const std::vector<QByteArray> texts{
+        "",
+        " [ ] ",
+        "[1]",
+        R"([ {"name": "a, b]", "list": [1, {"x": "}"}]}, "q\"]\\", [], {}, null, -2.5e3 ] )",
+        "[\"\xc3\xa9t\xc3\xa9\",\n\t\"\\u00e9\"]\n",
+        "[1,2",
+        "[1,,2]",
+        "[1,2,]",
+        "[1,2]x",
+        "[1,2]]",
+        "[1}",
+        "{\"a\": [1]}",
+        "5",
+        "[\"open]",
+        "[1,2][3]",
+        "[{\"a\":1} {\"b\":2}]",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        // What the store's own reading of the value gives.
+        const QJsonArray whole = QJsonDocument::fromJson("[" + text + "]").array().at(0).toArray();
+        for (const qsizetype slice : {1, 2, 1000})
+            EXPECT_EQ(readAll(JsonArrayReader(text), slice), whole) << "slices of " << slice;
+    }
+}
+
+TEST_F(StoreFiles, ALongValueIsReadFromItsFileInSlicesAsItWasWhenTheReadingBegan) {
+    KeyValueStore store(file());
+    writeLong(store, 0, "first");
+    const QJsonArray first = QJsonDocument::fromJson(numbers(0, longList)).array();
+    // Still being written, then on disk.
+    EXPECT_EQ(readAll(store.arrayReader("list"), 100'000), first);
+    for (int frame = 0; frame < 10; ++frame)
+        step();
+    JsonArrayReader reader = KeyValueStore(file()).arrayReader("list");
+    const QJsonArray some = reader.read(3);
+    EXPECT_EQ(some, QJsonArray({0, 1, 2}));
+    // A later value, written whole, takes the file's place.
+    writeLong(store, 1, "second");
+    for (int frame = 0; frame < 10; ++frame)
+        step();
+    ASSERT_FALSE(QFileInfo::exists(stores() + "/store.1.json"));
+    QJsonArray rest = some;
+    for (const QJsonValue element : readAll(std::move(reader), 1000))
+        rest.append(element);
+    EXPECT_EQ(rest, first);
+
+    // A value that the store holds in its own file, or none.
+    store.setValue("small", QJsonArray{4, 5});
+    store.setValue("number", 6);
+    EXPECT_EQ(readAll(store.arrayReader("small"), 1), QJsonArray({4, 5}));
+    EXPECT_EQ(readAll(store.arrayReader("number"), 1), QJsonArray());
+    EXPECT_EQ(readAll(store.arrayReader("unset"), 1), QJsonArray());
+}
+
 } // namespace
 } // namespace a320

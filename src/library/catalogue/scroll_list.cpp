@@ -110,7 +110,10 @@ void ScrollList::setUpScreen() {
         displayAllList(drillListMc_->chosenFilter());
     });
     main_.settingPanel().downLoadAllDrillBtn().on(Pointer::Up, this, &ScrollList::onDownloadAll);
-    monitor_.start();
+    // Every list that the network's reports lead to depends on what is stored, so that an offline
+    // start over many stored drills waits for them behind the splash or the spinner rather than
+    // say that there is nothing.
+    offline_.whenRecordsKnown([this] { monitor_.start(); });
 }
 
 void ScrollList::onConnectivity(bool available) {

@@ -29,10 +29,17 @@ QVariant text(const QString& value) {
 
 /// What a frame may spend on bringing the record in line with storage: a row or folder looked at
 /// costs 1, a drill recorded again 4.
-constexpr int restoreBudget = 2000;
+constexpr int restoreBudget = 1000;
 /// Read each frame by getData().
 constexpr int sliceOfRecords = 5000;
 constexpr int insertCost = 4;
+/// The size of a database file whose check at opening costs a good part of a frame.
+constexpr qint64 largeFile = 4 << 20;
+
+/// A job that lets the rest wait for the next frame.
+std::function<bool()> nextFrame() {
+    return [waited = false]() mutable { return std::exchange(waited, true); };
+}
 
 /// The drill folder that a main file's path within application storage names.
 QString folderOf(const QString& mainFile) {
@@ -66,7 +73,14 @@ DatabaseManager::DatabaseManager(Library& library)
           slicer_.stop();
           runJobs();
       }) {
+    // Neither the frame that made this nor the restore shares the check of a large file.
+    if (isLarge())
+        queue(nextFrame());
     later([this] { open(); });
+}
+
+bool DatabaseManager::isLarge() const {
+    return QFileInfo(library_.platform.storage.path(databaseName)).size() > largeFile;
 }
 
 DatabaseManager::~DatabaseManager() {
@@ -97,9 +111,14 @@ void DatabaseManager::runJobs() {
         bool done = true;
         // A job that fails is done.
         runHandler([&] { done = jobs_.front()(); });
-        if (!done)
+        if (!done) {
+            frontSliced_ = true;
             return slicer_.start();
+        }
         jobs_.pop_front();
+        // A job that has taken slices of several frames has spent this one too.
+        if (std::exchange(frontSliced_, false) && !jobs_.empty())
+            return slicer_.start();
     }
 }
 
@@ -128,6 +147,8 @@ void DatabaseManager::open() {
         if (!database.open() || !createTables())
             throw Error("DatabaseManager: cannot make " + storage.path(databaseName));
     }
+    if (isLarge())
+        queue(nextFrame());
     // A full disk must not keep the drills that are recorded already from the offline list.
     queue([this, restoring = std::make_shared<Restore>()] { return restore(*restoring); });
     getData();
@@ -352,25 +373,56 @@ const DownloadedDrillRecord& DatabaseManager::addToList(DownloadedDrillRecord re
     return *at;
 }
 
+/// Where the giving of places stands: the recorded drills are read a slice a frame.
+struct DatabaseManager::Places {
+    explicit Places(std::shared_ptr<const std::vector<DrillRecord>> list)
+        : drills(std::move(list)), nextFree(static_cast<int>(drills->size())) {}
+
+    std::shared_ptr<const std::vector<DrillRecord>> drills;
+    /// The place of each listed name, gathered a slice of the list a frame from its end, so that
+    /// a name listed twice has its first place.
+    QHash<QString, int> listed;
+    std::size_t gathered = 0;
+    std::vector<DownloadedDrillRecord> read;
+    std::size_t looked = 0;
+    int nextFree = 0;
+    std::vector<std::pair<QString, int>> moves;
+};
+
 void DatabaseManager::updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills) {
-    later([this, drills = std::move(drills)] {
-        writePlaces(*drills);
+    queue([this, places = std::make_shared<Places>(std::move(drills))] {
+        if (!givePlaces(*places))
+            return false;
+        writePlaces(places->moves);
         getData();
+        return true;
     });
 }
 
-void DatabaseManager::writePlaces(const std::vector<DrillRecord>& drills) const {
-    QHash<QString, int> listed;
-    for (auto drill = drills.rbegin(); drill != drills.rend(); ++drill)
-        listed[drill->name] = drill->index;
-
-    std::vector<std::pair<QString, int>> moves;
-    int nextFree = static_cast<int>(drills.size());
-    for (const DownloadedDrillRecord& record : readRecords()) {
-        const int place = listed.contains(record.name) ? listed[record.name] : nextFree++;
-        if (place != record.selectedDrill)
-            moves.emplace_back(record.name, place);
+bool DatabaseManager::givePlaces(Places& places) const {
+    const std::vector<DrillRecord>& drills = *places.drills;
+    if (places.gathered < drills.size()) {
+        places.listed.reserve(static_cast<qsizetype>(drills.size()));
+        const std::size_t end = std::min(drills.size(), places.gathered + sliceOfRecords);
+        for (; places.gathered < end; ++places.gathered) {
+            const DrillRecord& drill = drills[drills.size() - 1 - places.gathered];
+            places.listed[drill.name] = drill.index;
+        }
+        if (places.gathered < drills.size())
+            return false;
     }
+    const bool more = readRecords(places.read, sliceOfRecords);
+    for (; places.looked < places.read.size(); ++places.looked) {
+        const DownloadedDrillRecord& record = places.read[places.looked];
+        const auto listed = places.listed.constFind(record.name);
+        const int place = listed != places.listed.cend() ? *listed : places.nextFree++;
+        if (place != record.selectedDrill)
+            places.moves.emplace_back(record.name, place);
+    }
+    return !more;
+}
+
+void DatabaseManager::writePlaces(const std::vector<std::pair<QString, int>>& moves) const {
     if (moves.empty())
         return;
 
@@ -386,20 +438,24 @@ void DatabaseManager::writePlaces(const std::vector<DrillRecord>& drills) const 
 }
 
 void DatabaseManager::getData() {
-    queue([this, read = std::make_shared<std::vector<DownloadedDrillRecord>>()] {
-        if (readRecords(*read, sliceOfRecords))
-            return false;
-        urlArray_ = std::move(*read);
+    struct Reading {
+        std::vector<DownloadedDrillRecord> records;
+        bool whole = false;
+    };
+    queue([this, reading = std::make_shared<Reading>()] {
+        if (!reading->whole) {
+            if (readRecords(reading->records, sliceOfRecords))
+                return false;
+            reading->whole = true;
+            // Its listeners take a long list at a cost near that of a slice, in a frame of its own.
+            if (reading->records.size() >= sliceOfRecords)
+                return false;
+        }
+        urlArray_ = std::move(reading->records);
         if (!urlArray_.empty())
             dispatch(account::CustomEvent(account::DownloadedList{urlArray_}));
         return true;
     });
-}
-
-std::vector<DownloadedDrillRecord> DatabaseManager::readRecords() const {
-    std::vector<DownloadedDrillRecord> records;
-    readRecords(records, std::numeric_limits<int>::max());
-    return records;
 }
 
 bool DatabaseManager::readRecords(std::vector<DownloadedDrillRecord>& records, int count) const {

@@ -20,7 +20,9 @@ namespace a320 {
 /// in line with application storage: a drill whose folder is there is recorded, from the offline
 /// list or the catalogue, and one whose folder is gone is not. Main files are recorded by their
 /// path within application storage, which may move. That takes a slice of the drills a frame, and
-/// the statements asked for meanwhile wait for it.
+/// the statements asked for meanwhile wait for it. Work that takes slices of several frames leaves
+/// what follows it to the next frame, and the check of a large file at opening has a frame of its
+/// own.
 class DatabaseManager : public EventDispatcher {
 public:
     explicit DatabaseManager(Library& library);
@@ -47,10 +49,11 @@ public:
     /// Forgets the drill of this name, whose files are gone.
     void remove(const QString& name);
     /// Gives each recorded drill the place that its name has in this list, and those that the list
-    /// lacks the places after its end. Then calls getData().
+    /// lacks the places after its end; the list and the rows are read a slice a frame, and the
+    /// moves written in one step. Then calls getData().
     void updatePlaces(std::shared_ptr<const std::vector<DrillRecord>> drills);
     /// Sends the recorded drills in catalogue order, if there are any. They are read a slice a
-    /// frame.
+    /// frame, and a long list is sent in a frame of its own.
     void getData();
 
     const std::vector<DownloadedDrillRecord>& urlArray() const { return urlArray_; }
@@ -61,12 +64,15 @@ private:
     /// others back until then.
     using Job = std::function<bool()>;
     struct Restore;
+    struct Places;
 
     void later(std::function<void()> statements);
     void queue(Job job);
     void runJobs();
     /// Raises an Error when the statement fails.
     QSqlQuery run(const QString& statement, const QVariantList& values = {}) const;
+    /// Whether the file is large enough for its check at opening to cost a good part of a frame.
+    bool isLarge() const;
     void open();
     bool createTables();
     void setAside() const;
@@ -80,7 +86,6 @@ private:
     bool insert(const ListedDrill& drill, int place, const QString& created,
                 const QString& mainFile) const;
     std::optional<QString> relative(const QString& mainFile) const;
-    std::vector<DownloadedDrillRecord> readRecords() const;
     /// Reads on after the last record up to `count` more, in catalogue order; true when there may
     /// be more.
     bool readRecords(std::vector<DownloadedDrillRecord>& records, int count) const;
@@ -88,12 +93,17 @@ private:
     DownloadedDrillRecord recordOf(const QSqlQuery& row, int n) const;
     /// Puts the record in its place in urlArray_, and gives it as it is there.
     const DownloadedDrillRecord& addToList(DownloadedDrillRecord record);
-    void writePlaces(const std::vector<DrillRecord>& drills) const;
+    /// Takes the next slice of the work; true once every move is known.
+    bool givePlaces(Places& places) const;
+    /// Moves these drills, by name, to these places, in one write.
+    void writePlaces(const std::vector<std::pair<QString, int>>& moves) const;
 
     Library& library_;
     QString connection_;
     std::vector<DownloadedDrillRecord> urlArray_;
     std::deque<Job> jobs_;
+    /// Whether the first job has left work for a later frame before.
+    bool frontSliced_ = false;
     FrameTicker slicer_;
 };
 

@@ -4,8 +4,6 @@
 #include "library/downloads/incoming_drill.h"
 #include "library/downloads/storage_names.h"
 
-#include <QDirIterator>
-
 namespace a320 {
 namespace {
 
@@ -17,10 +15,22 @@ OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
     : library_(library), observer_(observer), db_(library), resumePoint_(library.stores),
       offlineList_(library, records_), downloads_(library, resumePoint_), updatedrills_(library),
       downloadChain_(downloads_, observer), updateChain_(updatedrills_, observer),
-      updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }) {
+      updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }),
+      taker_([this] { takeSlice(); }),
+      stored_(library, [this](std::vector<DownloadedDrillRecord> records) {
+          takeRecords(std::move(records), false);
+      }) {
     IncomingDrill::recover(library.platform.storage);
-    setRecords(storedOfflineList());
+    stored_.start();
     db_.on(account::CustomEvent::ON_UPDATE, this, &OfflineDrills::onDatabaseEvent);
+}
+
+void OfflineDrills::whenRecordsKnown(std::function<void()> known) {
+    whenKnown_ = {};
+    if (known_)
+        known();
+    else
+        whenKnown_ = std::move(known);
 }
 
 void OfflineDrills::accept(const Credentials& account, std::shared_ptr<const DrillList> list,
@@ -48,14 +58,38 @@ const std::vector<DrillRecord>& OfflineDrills::drills() const {
     return list_ ? list_->drills : none;
 }
 
-void OfflineDrills::setRecords(std::vector<DownloadedDrillRecord> records) {
-    records_ = std::move(records);
-    names_.clear();
-    names_.reserve(static_cast<qsizetype>(records_.size()));
-    for (const DownloadedDrillRecord& record : records_) {
-        names_.insert(record.name);
+void OfflineDrills::takeRecords(std::vector<DownloadedDrillRecord> records, bool fromDatabase) {
+    taking_.emplace(Taking{.records = std::move(records), .fromDatabase = fromDatabase});
+    taking_->names.reserve(static_cast<qsizetype>(taking_->records.size()));
+    takeSlice();
+    if (taking_)
+        taker_.start();
+}
+
+void OfflineDrills::takeSlice() {
+    Taking& taking = *taking_;
+    const std::size_t end = std::min(taking.records.size(), taking.taken + sliceOfNames);
+    for (; taking.taken < end; ++taking.taken) {
+        const DownloadedDrillRecord& record = taking.records[taking.taken];
+        taking.names.insert(record.name);
         owners_[record.name] = record.id;
     }
+    if (taking.taken < taking.records.size())
+        return;
+    taker_.stop();
+    records_ = std::move(taking.records);
+    names_ = std::move(taking.names);
+    const bool fromDatabase = taking.fromDatabase;
+    taking_.reset();
+    if (fromDatabase)
+        offlineList_.changed();
+    if (!std::exchange(known_, true) && whenKnown_)
+        std::exchange(whenKnown_, {})();
+}
+
+void OfflineDrills::finishTaking() {
+    while (taking_)
+        takeSlice();
 }
 
 bool OfflineDrills::isStored(const ListedDrill& drill) const {
@@ -81,37 +115,22 @@ bool OfflineDrills::listed(qint64 id) const {
     return listedIds_->contains(id);
 }
 
-std::vector<DownloadedDrillRecord> OfflineDrills::storedOfflineList() const {
-    const QString directory = library_.platform.storage.directory();
-    // One look at the folder costs much less than one at each drill's main file.
-    QSet<QString> folders;
-    for (QDirIterator folder(directory, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-         folder.hasNext();)
-        folders.insert(folder.nextFileInfo().fileName());
-    std::vector<DownloadedDrillRecord> records;
-    for (DownloadedDrillRecord record : library_.stores.offLineArray()) {
-        const auto path = relativeMainFile(directory, record.xml_url);
-        if (!path || !folders.contains(path->section('/', 0, 0)))
-            continue;
-        record.xml_url = library_.platform.storage.path(*path);
-        record.index = static_cast<int>(records.size());
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
 void OfflineDrills::onDatabaseEvent(const account::CustomEvent& event) {
     if (const auto* list = std::get_if<account::DownloadedList>(&event.params)) {
+        // The database is the record: an offline list still being read gives way to it.
+        stored_.stop();
+        finishTaking();
         std::vector<DownloadedDrillRecord> records = list->offLineDownLoadedList;
+        // A list read before the database forgot a drill would bring it back.
         if (!forgotten_.isEmpty())
             std::erase_if(records,
                           [this](const auto& record) { return forgotten_.contains(record.name); });
-        setRecords(std::move(records));
-        offlineList_.changed();
+        takeRecords(std::move(records), true);
     }
 }
 
 void OfflineDrills::addRecord(DownloadedDrillRecord record) {
+    finishTaking();
     names_.insert(record.name);
     owners_[record.name] = record.id;
     const auto place = std::ranges::upper_bound(records_, record.selectedDrill, {},
@@ -148,6 +167,8 @@ DrillChain::Run OfflineDrills::planDownloads(const std::vector<ListedDrill>& sho
 
 void OfflineDrills::record(const ListedDrill& drill, const account::DownloadResult& result,
                            const DrillChain::Ended& ended) {
+    // The owner that the list under way would give the name is the older.
+    finishTaking();
     recording_.insert(drill.name);
     forgotten_.remove(drill.name);
     owners_[drill.name] = drill.id;
@@ -215,6 +236,7 @@ void OfflineDrills::updated(const ListedDrill& drill, const account::DownloadRes
 }
 
 bool OfflineDrills::forgetIfChanged(const QString& name) {
+    finishTaking();
     const auto record = std::ranges::find(records_, name, &DownloadedDrillRecord::name);
     if (record == records_.end())
         return true;

@@ -4,6 +4,7 @@
 #include "library/downloads/drill_chain.h"
 #include "library/downloads/offline_list_store.h"
 #include "library/downloads/resume_point.h"
+#include "library/downloads/stored_offline_list.h"
 #include "library/service/post_data.h"
 #include "platform/timer.h"
 
@@ -14,6 +15,11 @@ namespace a320 {
 class OfflineDrills : public QObject {
 public:
     OfflineDrills(Library& library, DownloadObserver& observer);
+
+    /// Calls `known` once the stored drills are known, which may be at once: a long offline list
+    /// is read a slice a frame, and until then records() is empty whatever storage holds. One
+    /// call waits at a time; a later one takes its place.
+    void whenRecordsKnown(std::function<void()> known);
 
     /// Takes over the list of an accepted login, and keeps the account for later starts. The
     /// draft holds what of the list has been made ready for the store already.
@@ -39,9 +45,12 @@ public:
 private:
     void saveAccount(const Credentials& account, const DrillList& list, AccountDraft draft);
     const std::vector<DrillRecord>& drills() const;
-    void setRecords(std::vector<DownloadedDrillRecord> records);
-    /// The offline list as last kept, without the drills whose folder is missing.
-    std::vector<DownloadedDrillRecord> storedOfflineList() const;
+    /// Takes these records in place of those known, gathering their names a slice a frame; those
+    /// known meanwhile stay. The database's list is kept in the store once taken.
+    void takeRecords(std::vector<DownloadedDrillRecord> records, bool fromDatabase);
+    void takeSlice();
+    /// Takes what is left of the records under way, now.
+    void finishTaking();
     void onDatabaseEvent(const account::CustomEvent& event);
     /// Takes a drill that has just been recorded into the list, in its place.
     void addRecord(DownloadedDrillRecord record);
@@ -62,8 +71,20 @@ private:
     /// The accepted list, shared with the catalogue.
     std::shared_ptr<const DrillList> list_;
     mutable std::optional<QSet<qint64>> listedIds_;
+    /// Names of records taken each frame.
+    static constexpr std::size_t sliceOfNames = 10000;
     std::vector<DownloadedDrillRecord> records_;
     QSet<QString> names_;
+    /// Records being taken, and the names of those taken so far.
+    struct Taking {
+        std::vector<DownloadedDrillRecord> records;
+        QSet<QString> names;
+        std::size_t taken = 0;
+        bool fromDatabase = false;
+    };
+    std::optional<Taking> taking_;
+    bool known_ = false;
+    std::function<void()> whenKnown_;
     /// The id of the drill whose files each folder holds, by drill name.
     QHash<QString, DrillId> owners_;
     /// Drills whose files are in and whose record is still to come.
@@ -79,6 +100,8 @@ private:
     DrillChain updateChain_;
     std::unique_ptr<PostData> postData_;
     Timer updateDrillTimer_;
+    FrameTicker taker_;
+    StoredOfflineList stored_;
 };
 
 } // namespace a320

@@ -12,18 +12,32 @@ OfflineListStore::OfflineListStore(Library& library,
 
 void OfflineListStore::changed() {
     if (maker_.running()) {
-        changedSince_ = true;
+        // A long list not taken yet is taken as it is then.
+        if (!beginning_)
+            changedSince_ = true;
         return;
     }
-    making_ = records_;
-    made_ = 0;
-    text_ = {};
-    makeSlice();
+    // A long list is taken in a frame of its own, as its change has cost its frame already.
+    if (records_.size() > sliceOfDrills) {
+        beginning_ = true;
+        return maker_.start();
+    }
+    begin();
     if (made_ < making_.size())
         maker_.start();
 }
 
+void OfflineListStore::begin() {
+    beginning_ = false;
+    making_ = records_;
+    made_ = 0;
+    text_ = {};
+    makeSlice();
+}
+
 void OfflineListStore::makeSlice() {
+    if (beginning_)
+        return begin();
     const QString directory = library_.platform.storage.directory();
     const std::size_t end = std::min(making_.size(), made_ + sliceOfDrills);
     QJsonArray slice;

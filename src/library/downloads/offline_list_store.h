@@ -21,9 +21,11 @@ public:
     void changed();
 
     /// Made each frame.
-    static constexpr std::size_t sliceOfDrills = 2000;
+    static constexpr std::size_t sliceOfDrills = 1000;
 
 private:
+    /// Takes the list as it now is, and makes its first slice.
+    void begin();
     void makeSlice();
 
     Library& library_;
@@ -33,6 +35,8 @@ private:
     std::size_t made_ = 0;
     JsonArrayText text_;
     bool changedSince_ = false;
+    /// Whether the list is still to be taken, at the write's first frame.
+    bool beginning_ = false;
     FrameTicker maker_;
 };
 

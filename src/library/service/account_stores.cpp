@@ -117,6 +117,10 @@ std::vector<DownloadedDrillRecord> AccountStores::offLineArray() const {
     return fromJson<DownloadedDrillRecord>(offline().value("offLineArray"));
 }
 
+JsonArrayReader AccountStores::offLineArrayReader() const {
+    return offline().arrayReader("offLineArray");
+}
+
 void AccountStores::setOffLineArray(const std::vector<DownloadedDrillRecord>& records) {
     // Kept as the trainer keeps it, in a file of its own.
     setOffLineArrayText(QJsonDocument(toJson(records)).toJson(QJsonDocument::Compact));

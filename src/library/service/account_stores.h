@@ -54,6 +54,8 @@ public:
     int downLoadedDrillCount() const;
     void setDownLoadedDrillCount(int index);
     std::vector<DownloadedDrillRecord> offLineArray() const;
+    /// The same as JSON objects, read a slice at a time.
+    JsonArrayReader offLineArrayReader() const;
     /// Keeps the offline list whole, a slice a frame; see setOffLineArrayText().
     void setOffLineArray(const std::vector<DownloadedDrillRecord>& records);
 
