@@ -197,6 +197,25 @@ TEST_F(OfflineStart, TheFirstListShownIsWholeAndItsDrillsOpen) {
     EXPECT_EQ(AccountStores(platform.stores).offLineArray().size(), 3U + manyStored - 1);
 }
 
+TEST_F(OfflineStart, ACopyForgottenAtAStartOverManyStaysForgottenWhenTheDatabaseSpeaks) {
+    store(manyStored);
+    const QString mainFile = storage("Leak/Leak.xml");
+    writeFile(mainFile, readFile(mainFile).left(10));
+    service.setReachable(false);
+    deck = std::make_unique<Deck>(options);
+    for (int frame = 0; frame < 10 * 60 && !visible("drillListMc"); ++frame)
+        deck->wait(1.0 / 60);
+    deck->click("root/text=Leak");
+    awaitDrill(*deck);
+    EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("damaged"));
+    deck->click("root/mainDrillLdr");
+    deck->wait(5);
+    EXPECT_EQ(listed().mid(0, 3), QStringList({"Fire*", "Pump*", storedName(0) + '*'}));
+    EXPECT_EQ(listed().size(), 2 + manyStored);
+    EXPECT_THAT(query("SELECT name FROM user_download_status WHERE name = 'Leak'"),
+                testing::IsEmpty());
+}
+
 TEST_F(OfflineStart, TheDatabaseListGoesBeforeAStoredListThatIsStillBeingRead) {
     // Drills of the list whose folders are gone, which the database no longer records: the list
     // takes many frames to read, the database a part of the first. Its list is shown at once.
