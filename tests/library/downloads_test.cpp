@@ -44,7 +44,24 @@ protected:
         return queries.empty() ? QString() : queries.back().field("lastupdated");
     }
 
+    /// Serves the bundled drills, and gives the first, whose last component `component` names.
+    DrillService::Drill serveBundled() {
+        service.addFolder(options.runtime.dataDirectory + "/XML");
+        const DrillService::Drill drill = service.drills.front();
+        for (const XmlElement& role :
+             XmlElement::parse(service.files[drill.mainFile]).child("files").children())
+            component = role.attribute("filename");
+        return drill;
+    }
+
+    /// Presses the row of the drill and waits until it has loaded or failed.
+    void open(const QString& name) {
+        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(name));
+        awaitDrill(*deck);
+    }
+
     const QByteArray old = "<component/><component/>";
+    QString component;
 };
 
 TEST_F(Download, StoresEachDrillInItsFolderAndRecordsIt) {
@@ -242,14 +259,9 @@ TEST_F(Download, ADrillThatTheServiceListsUnderAnotherIdKeepsItsStoredCopy) {
 }
 
 TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
-    service.addFolder(options.runtime.dataDirectory + "/XML");
-    const DrillService::Drill drill = service.drills.front();
-    QString component;
-    for (const XmlElement& role :
-         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
-        component = role.attribute("filename");
+    const DrillService::Drill drill = serveBundled();
     logIn();
-    const auto open = [this, &drill] {
+    const auto openAndRead = [this, &drill] {
         testing::internal::CaptureStderr();
         deck->click("root/text=" + drill.name);
         awaitDrill(*deck);
@@ -271,7 +283,7 @@ TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     for (const auto& failure : online) {
         SCOPED_TRACE(failure.logged);
         service.overrides = {{component.toUtf8(), failure.reply}};
-        const auto [said, logged] = open();
+        const auto [said, logged] = openAndRead();
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(failure.said));
         EXPECT_THAT(logged.toStdString(), testing::HasSubstr(failure.logged));
         EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(failure.logged)));
@@ -281,19 +293,14 @@ TEST_F(Download, AFailedLoadSaysInPlainWordsWhatFailedAndWhatToDo) {
     downloadAll();
     QFile::remove(storage(drill.name + '/' + component));
     setReachable(false);
-    const auto [said, logged] = open();
+    const auto [said, logged] = openAndRead();
     EXPECT_THAT(said.toStdString(), testing::HasSubstr("is damaged"));
     EXPECT_THAT(said.toStdString(), testing::Not(testing::HasSubstr(storage().toStdString())));
     EXPECT_THAT(logged.toStdString(), testing::HasSubstr(storage(drill.name).toStdString()));
 }
 
 TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
-    service.addFolder(options.runtime.dataDirectory + "/XML");
-    const DrillService::Drill drill = service.drills.front();
-    QString component;
-    for (const XmlElement& role :
-         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
-        component = role.attribute("filename");
+    const DrillService::Drill drill = serveBundled();
     const QString mainFile = storage(storedMainFile(drill.name));
     const auto cut = [](const QString& path) {
         writeFile(path, readFile(path).left(readFile(path).size() / 2));
@@ -312,16 +319,12 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
         saved << each.name + '*';
     QStringList others = saved;
     others.removeFirst();
-    const auto open = [this, &drill] {
-        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
-        awaitDrill(*deck);
-    };
     logIn();
     downloadAll();
 
     // A drill that the service fails to deliver leaves the stored copy alone.
     service.overrides = {{component.toUtf8(), {.status = 503}}};
-    open();
+    open(drill.name);
     EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("fetched"));
     deck->click("root/mainDrillLdr");
     deck->wait(0.5);
@@ -332,7 +335,7 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
         SCOPED_TRACE(damage.damage);
         setReachable(false);
         damage.spoil();
-        open();
+        open(drill.name);
         EXPECT_THAT(
             text("mainDrillLdr/failure").toStdString(),
             testing::AllOf(testing::HasSubstr("damaged"), testing::HasSubstr("download it again")));
@@ -357,7 +360,7 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
         EXPECT_EQ(rows(), saved);
 
         setReachable(false);
-        open();
+        open(drill.name);
         EXPECT_TRUE(shown("flightDeskPanel"));
         deck->click("desk/btnClose");
         deck->wait(0.5);
@@ -367,7 +370,7 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
     cut(storage(drill.name + '/' + component));
     QDir(storage(".incoming")).removeRecursively();
     writeFile(storage(".incoming"), "");
-    open();
+    open(drill.name);
     EXPECT_THAT(text("mainDrillLdr/failure").toStdString(), testing::HasSubstr("damaged"));
     EXPECT_TRUE(QFileInfo::exists(mainFile));
     deck->click("root/mainDrillLdr");
@@ -379,17 +382,12 @@ TEST_F(Download, AStoredCopyThatFailsToLoadIsForgottenAndDownloadedAgain) {
     downloadAll();
     EXPECT_EQ(fetched(), drill.id);
     setReachable(false);
-    open();
+    open(drill.name);
     EXPECT_TRUE(shown("flightDeskPanel"));
 }
 
 TEST_F(Download, ACopyThatFailsAsItWasFetchedIsKeptAndTheDrillIsBlamed) {
-    service.addFolder(options.runtime.dataDirectory + "/XML");
-    const DrillService::Drill drill = service.drills.front();
-    QString component;
-    for (const XmlElement& role :
-         XmlElement::parse(service.files[drill.mainFile]).child("files").children())
-        component = role.attribute("filename");
+    const DrillService::Drill drill = serveBundled();
     // Well formed, so that it is stored; a page with more toggles than it has room for.
     QByteArray& page = service.files[component];
     const QByteArray toggle = "<toggle value=\"off\">One more</toggle>";
@@ -400,8 +398,7 @@ TEST_F(Download, ACopyThatFailsAsItWasFetchedIsKeptAndTheDrillIsBlamed) {
     const QString digests = storage(drill.name + "/.fetched.json");
     const auto openOffline = [&] {
         setReachable(false);
-        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
-        awaitDrill(*deck);
+        open(drill.name);
         const QString said = text("mainDrillLdr/failure");
         deck->click("root/mainDrillLdr");
         deck->wait(0.5);
@@ -430,13 +427,8 @@ TEST_F(Download, ACopyThatFailsAsItWasFetchedIsKeptAndTheDrillIsBlamed) {
 }
 
 TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
-    service.addFolder(options.runtime.dataDirectory + "/XML");
-    const DrillService::Drill drill = service.drills.front();
+    const DrillService::Drill drill = serveBundled();
     const QString mainFile = storage(storedMainFile(drill.name));
-    const auto open = [this, &drill] {
-        press(deck->get<Sprite>("root/containerMc/content").child<Sprite>(drill.name));
-        awaitDrill(*deck);
-    };
     const auto backToTheList = [this] {
         deck->click("root/mainDrillLdr");
         deck->wait(0.5);
@@ -446,7 +438,7 @@ TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
     setReachable(false);
 
     // Damaged while it is played, and found so at Restart.
-    open();
+    open(drill.name);
     ASSERT_TRUE(shown("flightDeskPanel"));
     deck->click("desk/btnPlay");
     deck->wait(1);
@@ -463,7 +455,7 @@ TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
     downloadAll();
     setReachable(false);
     writeFile(mainFile, "<drill>");
-    open();
+    open(drill.name);
     service.setReachable(true);
     deck->wait(10);
     backToTheList();
@@ -473,11 +465,11 @@ TEST_F(Download, AStoredCopyThatFailsMeetsWhatMayComeMeanwhile) {
     downloadAll();
     setReachable(false);
     EXPECT_EQ(rows().first(), drill.name + '*');
-    open();
+    open(drill.name);
     deck->click("desk/btnClose");
     deck->wait(0.5);
     writeFile(mainFile, "");
-    open();
+    open(drill.name);
     backToTheList();
     EXPECT_EQ(rows().size(), service.drills.size() - 1);
 }
