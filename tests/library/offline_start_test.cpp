@@ -256,6 +256,39 @@ TEST_F(OfflineStart, AnEmptyOrSpoiltStoredListLeavesTheDatabaseToSayWhatIsStored
     }
 }
 
+TEST_F(OfflineStart, AStoredListThatLagsTheDatabaseIsMadeGoodOnTheScreen) {
+    // Over many drills the database's list comes after the stored one is shown.
+    const struct {
+        const char* list;
+        std::optional<QByteArray> text;
+        /// Drills missing from the front of the stored list.
+        int lagging = 0;
+    } lists[] = {
+        {"empty", "[]"}, {"spoilt", "[{\"name\": \"Leak\", "}, {"behind by a hundred", {}, 100}};
+    for (const auto& list : lists) {
+        for (const bool online : {false, true}) {
+            SCOPED_TRACE(std::string(list.list) + (online ? ", online" : ", offline"));
+            store(manyStored, {}, list.text);
+            if (list.lagging) {
+                Platform platform(options.settings, options.runtime);
+                AccountStores stores(platform.stores);
+                std::vector<DownloadedDrillRecord> records = stores.offLineArray();
+                records.erase(records.begin(), records.begin() + list.lagging);
+                for (std::size_t at = 0; at < records.size(); ++at)
+                    records[at].index = static_cast<int>(at);
+                stores.setOffLineArray(records);
+            }
+            service.setReachable(online);
+            const QStringList seen = startAndWatch(8);
+            EXPECT_FALSE(seen.contains("no internet")) << seen.join(", ").toStdString();
+            EXPECT_EQ(listed(), online ? storedList(0) : storedList(manyStored));
+            service.setReachable(true);
+            deck->wait(10);
+            useSetting("logout");
+        }
+    }
+}
+
 TEST_F(OfflineStart, AfterAStartOverManyDownloadAllFetchesNothingStoredAndLogoutLeavesNothing) {
     store(manyStored);
     startAndWatch(3);

@@ -167,6 +167,7 @@ void ScrollList::Choices::add(const std::vector<DrillRecord>& drills, std::size_
 }
 
 void ScrollList::displayAllList(const DrillFilter& filter) {
+    listed_ = true;
     showsOnlineList_ = checkNetConnaction_ && drillList_;
     drillListMc_->showDrills({});
     // Read from the store once: it changes only as a list is accepted, which brings its own.
@@ -261,6 +262,12 @@ void ScrollList::downloadStarted(const ListedDrill& drill) {
 
 void ScrollList::storageFull(bool full) {
     drillListMc_->child<TextField>("storageFullNote").setText(full ? storageFullText : "");
+}
+
+void ScrollList::storedDrillsChanged() {
+    // A build under way reads them itself.
+    if (listed_ && !builder_.running())
+        displayAllList(drillListMc_->chosenFilter());
 }
 
 void ScrollList::downloadEnded(const ListedDrill& drill, bool stored) {

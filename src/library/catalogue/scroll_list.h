@@ -46,6 +46,7 @@ private:
     void downloadStarted(const ListedDrill& drill) override;
     void downloadEnded(const ListedDrill& drill, bool stored) override;
     void storageFull(bool full) override;
+    void storedDrillsChanged() override;
 
     AppManager& main_;
     Library& library_;
@@ -64,6 +65,8 @@ private:
     Timer listRetry_;
     FrameTicker builder_;
     int buildFramesLeft_ = 0;
+    /// Whether a list, or the notice that there is none, has been shown.
+    bool listed_ = false;
 
     /// What the drop-downs offer: each system and refinement once, in the order of its first drill.
     struct Choices {

@@ -55,6 +55,8 @@ public:
     /// Sends the recorded drills in catalogue order, if there are any. They are read a slice a
     /// frame, and a long list is sent in a frame of its own.
     void getData();
+    /// Calls `then` once every statement asked for so far has run or failed.
+    void whenDone(std::function<void()> then) { later(std::move(then)); }
 
     const std::vector<DownloadedDrillRecord>& urlArray() const { return urlArray_; }
     int numRows() const { return static_cast<int>(urlArray_.size()); }

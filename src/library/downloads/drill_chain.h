@@ -14,6 +14,8 @@ public:
     virtual void downloadEnded(const ListedDrill& drill, bool stored) = 0;
     /// Storage refused a drill (full), or took one since.
     virtual void storageFull(bool full) = 0;
+    /// The drills stored are known anew from their record, and differ from those known before.
+    virtual void storedDrillsChanged() = 0;
 
 protected:
     ~DownloadObserver() = default;

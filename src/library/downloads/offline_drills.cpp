@@ -18,7 +18,7 @@ OfflineDrills::OfflineDrills(Library& library, DownloadObserver& observer)
       updateDrillTimer_(updateInterval, Timer::Repeating, [this] { checkForUpdates(); }),
       taker_([this] { takeSlice(); }),
       stored_(library, [this](std::vector<DownloadedDrillRecord> records) {
-          takeRecords(std::move(records), false);
+          onStoredListRead(std::move(records));
       }) {
     IncomingDrill::recover(library.platform.storage);
     stored_.start();
@@ -72,17 +72,38 @@ void OfflineDrills::takeSlice() {
     for (; taking.taken < end; ++taking.taken) {
         const DownloadedDrillRecord& record = taking.records[taking.taken];
         taking.names.insert(record.name);
+        taking.differs = taking.differs || !names_.contains(record.name);
         owners_[record.name] = record.id;
     }
     if (taking.taken < taking.records.size())
         return;
     taker_.stop();
+    const bool differs = taking.differs || taking.names.size() != names_.size();
     records_ = std::move(taking.records);
     names_ = std::move(taking.names);
     const bool fromDatabase = taking.fromDatabase;
     taking_.reset();
     if (fromDatabase)
         offlineList_.changed();
+    // The record brings back what a list kept from before a kill, or spoilt since, lacked.
+    if (fromDatabase && differs && known_)
+        observer_.storedDrillsChanged();
+    becomeKnown();
+}
+
+void OfflineDrills::onStoredListRead(std::vector<DownloadedDrillRecord> records) {
+    if (!records.empty())
+        return takeRecords(std::move(records), false);
+    // A list that is empty, spoilt or missing may only have lost what the database still records:
+    // the database's list, which it sends once it has brought its record in line with storage,
+    // says what is stored.
+    db_.whenDone([this] {
+        if (!taking_)
+            becomeKnown();
+    });
+}
+
+void OfflineDrills::becomeKnown() {
     if (!std::exchange(known_, true) && whenKnown_)
         std::exchange(whenKnown_, {})();
 }

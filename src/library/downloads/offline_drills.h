@@ -49,6 +49,8 @@ private:
     /// known meanwhile stay. The database's list is kept in the store once taken.
     void takeRecords(std::vector<DownloadedDrillRecord> records, bool fromDatabase);
     void takeSlice();
+    void onStoredListRead(std::vector<DownloadedDrillRecord> records);
+    void becomeKnown();
     /// Takes what is left of the records under way, now.
     void finishTaking();
     void onDatabaseEvent(const account::CustomEvent& event);
@@ -81,6 +83,8 @@ private:
         QSet<QString> names;
         std::size_t taken = 0;
         bool fromDatabase = false;
+        /// Whether a drill taken so far was not known before.
+        bool differs = false;
     };
     std::optional<Taking> taking_;
     bool known_ = false;
